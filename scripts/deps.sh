@@ -1,0 +1,32 @@
+#!/usr/bin/env bash
+# Installs the Debian packages the build, the tests and the program need, when any is missing.
+# Sourced by scripts/start, scripts/test and scripts/fuzz; safe to run again (does nothing then).
+set -euo pipefail
+
+ROVO_PACKAGES=(
+  build-essential cmake ninja-build pkg-config
+  qt6-base-dev qt6-svg-dev libqt6svg6 qt6-qpa-plugins
+  libjpeg62-turbo-dev libwmf-dev libemf2svg-dev
+  libgtest-dev libgmock-dev libbenchmark-dev
+  fonts-dejavu-core
+)
+[ "${ROVO_WITH_CLANG:-0}" = 1 ] && ROVO_PACKAGES+=(clang libclang-rt-14-dev)
+
+rovo_missing_packages() {
+  local p
+  for p in "${ROVO_PACKAGES[@]}"; do
+    dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed' || echo "$p"
+  done
+}
+
+rovo_install_deps() {
+  local missing
+  missing=$(rovo_missing_packages)
+  [ -z "$missing" ] && return 0
+  echo "Installing missing packages:" $missing
+  local sudo=""
+  [ "$(id -u)" -eq 0 ] || sudo="sudo"
+  $sudo apt-get update -qq
+  # shellcheck disable=SC2086
+  DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y -qq --no-install-recommends $missing
+}
