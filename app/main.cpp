@@ -1,11 +1,24 @@
+// Program entry: the application object and its title, the four windows, the event loop. No
+// command-line argument is read. Closing the main window ends the program.
 #include <QApplication>
-#include <QMainWindow>
+#include <QIcon>
+
+#include "app/Startup.h"
+#include "platform/gui/ErrorDisplay.h"
 
 int main(int argc, char** argv)
 {
     QApplication app(argc, argv);
-    QMainWindow window;
-    window.setWindowTitle(QStringLiteral("Rovo Velora"));
-    window.show();
+    QApplication::setApplicationDisplayName(QStringLiteral("Rovo Velora"));
+    QApplication::setWindowIcon(QIcon(QStringLiteral(":/icons/rovo-velora.svg")));
+    QApplication::setQuitOnLastWindowClosed(false);
+
+    platform::MessageBoxErrorDisplay errorDisplay;
+    AppWindows windows = CreateAppWindows(errorDisplay);
+    errorDisplay.setParent(windows.MainForm.get());
+    QObject::connect(windows.MainForm.get(), &TMainForm::closed, &app, &QCoreApplication::quit,
+                     Qt::QueuedConnection);
+
+    windows.MainForm->show();
     return QApplication::exec();
 }

@@ -1,0 +1,9 @@
+#include "app/HintText.h"
+
+HintParts SplitHint(std::string_view hint)
+{
+    const std::size_t bar = hint.find('|');
+    if (bar == std::string_view::npos)
+        return HintParts{std::string(hint), std::string(hint)};
+    return HintParts{std::string(hint.substr(0, bar)), std::string(hint.substr(bar + 1))};
+}

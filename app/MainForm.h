@@ -1,0 +1,158 @@
+#pragma once
+// The main window: owner of the program's state (the measurement, the last score, the language
+// in use, the program's folder) and of every command. Life cycle and state live in
+// MainForm.cpp, the command list in MainFormActions.cpp, menus, tool bar and status bar in
+// MainFormLayout.cpp, the tool panels in MainFormPanels.cpp, and the commands still to be
+// filled in in MainFormCommands.cpp.
+#include <QMainWindow>
+
+#include <string>
+
+#include "app/SvgImageList.h"
+#include "measure/MeasureSet.h"
+#include "score/BeautyScore.h"
+
+class QAction;
+class QLabel;
+class QMenu;
+class QMenuBar;
+class QPlainTextEdit;
+class QStatusBar;
+class QToolBar;
+class TAboutBox;
+class TfrmErrorMsg;
+class TfrmImportDlg;
+class TNpsUrl;
+class ToolPanel;
+class ToolPanelTab;
+
+namespace platform {
+class ErrorDisplay;
+}
+
+class TMainForm : public QMainWindow
+{
+    Q_OBJECT
+
+public:
+    // Failures escaping a handler go to errorDisplay, which must outlive the window.
+    explicit TMainForm(platform::ErrorDisplay& errorDisplay, QWidget* parent = nullptr);
+    ~TMainForm() override;
+
+    static constexpr QSize OuterSize{716, 525};  // frame included
+
+    // The secondary windows, created after this one; the handlers reach them from here.
+    void attachWindows(TAboutBox* aboutBox, TfrmImportDlg* importDlg, TfrmErrorMsg* errorMsg);
+    TAboutBox* AboutBox() const { return m_aboutBox; }
+    TfrmImportDlg* frmImportDlg() const { return m_importDlg; }
+    TfrmErrorMsg* frmErrorMsg() const { return m_errorMsg; }
+
+    // ---- State, alive as long as the window ----
+    std::string AppFolder;            // the executable's folder, native separators, trailing separator
+    std::string CurrentLanguageFile;  // full path of the language file in use
+    int MainSectionIndex = -1;        // this window's section of the language file; -1 = none
+    MeasureSet Measure;
+    TBeautyResult LastResult;
+
+    // ---- Components ----
+    QMenuBar* MainMenu = nullptr;
+    QMenu* File1 = nullptr;
+    QMenu* Edit1 = nullptr;
+    QMenu* View1 = nullptr;
+    QMenu* Help1 = nullptr;
+    QMenu* ItLanguage = nullptr;
+    QToolBar* MainToolBar = nullptr;
+    ToolPanelTab* AdvToolPanelTab1 = nullptr;
+    ToolPanel* ToolPanelImport = nullptr;
+    ToolPanel* ToolPanelMeasure = nullptr;
+    QPlainTextEdit* MemInfo = nullptr;
+    TNpsUrl* LabURL = nullptr;
+    QLabel* ImgPreview = nullptr;
+    QWidget* Image = nullptr;  // the photo view
+    QStatusBar* StatusBar = nullptr;
+    SvgImageList ImgListAction;     // 32 x 32 command icons
+    SvgImageList ImgListToolPanel;  // 8 x 8 state marks: 0 untouched, 1 current, 2 measured
+
+    QAction* acFileOpen = nullptr;
+    QAction* acImportFoto = nullptr;
+    QAction* AcGetBeautyIndex = nullptr;
+    QAction* acExit = nullptr;
+    QAction* acEditCopy = nullptr;
+    QAction* acEditPaste = nullptr;
+    QAction* acFitToScreen = nullptr;
+    QAction* acActualPixels = nullptr;
+    QAction* acZoomIn = nullptr;
+    QAction* acZoomOut = nullptr;
+    QAction* acHandTool = nullptr;
+    QAction* acCrossCursor = nullptr;
+    QAction* AcHelp = nullptr;
+    QAction* AcGoToHomePage = nullptr;
+    QAction* acHelpAbout = nullptr;
+    QAction* actGotoTessomark = nullptr;
+
+    // Computes the score of the current measurement.
+    TBeautyResult GetBeautyResult();
+
+    // Shows an already translated message (8-bit text in the system's encoding) in the error
+    // window, replacing the one shown before; returns at once.
+    void ShowError(const std::string& message);
+
+    // Sets a command's hint: the part before "|" becomes the tool tip, the part after it the
+    // status-bar text; a hint without "|" serves as both.
+    static void SetActionHint(QAction& action, const std::string& hint);
+
+    // ---- Life cycle ----
+    void FormCreate();
+    void FormShow();  // at the first show, and again whenever the interface language changes
+    void FormClose();
+
+signals:
+    void closed();  // the window has closed; the program ends
+
+public slots:
+    void acExitExecute();
+    void HelpAbout1Execute();
+    void ToolPanelImportItemClick(QObject* Sender, int SectionIndex, int ItemIndex);
+
+    // ==== Commands still to be filled in: bodies in MainFormCommands.cpp ====
+    void acFileOpenExecute();
+    void acImportFotoExecute();
+    void AcGetBeautyIndexExecute();
+    void acEditCopyExecute();
+    void acEditPasteExecute();
+    void acFitToScreenExecute();
+    void acActualPixelsExecute();
+    void acZoomInExecute();
+    void acZoomOutExecute();
+    void acHandToolExecute();
+    void acCrossCursorExecute();
+    void AcHelpExecute();
+    void AcGoToHomePageExecute();
+    void actGotoTessomarkExecute();
+    void BtnHelpClick();
+    void ToolPanelMeasureItemClick(QObject* Sender, int SectionIndex, int ItemIndex);
+    void StartMeasure(int item);  // 1..9 starts measuring that item; 0 stops measuring
+    // ==== end of the commands still to be filled in ====
+
+protected:
+    void showEvent(QShowEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+
+private:
+    void buildActions();    // MainFormActions.cpp
+    void buildMenus();      // MainFormLayout.cpp
+    void buildToolBar();
+    void buildStatusBar();
+    void buildCentre();
+    QWidget* createPhotoView();
+    void buildToolPanels();  // MainFormPanels.cpp
+    void buildImportPanel();
+    void buildMeasurePanel();
+    void placeAtFirstShow();
+
+    platform::ErrorDisplay& m_errorDisplay;
+    TAboutBox* m_aboutBox = nullptr;
+    TfrmImportDlg* m_importDlg = nullptr;
+    TfrmErrorMsg* m_errorMsg = nullptr;
+    bool m_shown = false;
+};

@@ -1,0 +1,131 @@
+// The main window's frame: main menu, tool bar, status bar, and the client area with the tool
+// panel strip on the left and the photo view filling the rest.
+#include "app/MainForm.h"
+
+#include <QAction>
+#include <QHBoxLayout>
+#include <QMenu>
+#include <QMenuBar>
+#include <QStatusBar>
+#include <QToolBar>
+
+#include "app/toolpanel/ToolPanelTab.h"
+
+namespace {
+
+constexpr int ToolBarHeight = 42;
+constexpr int StatusBarHeight = 19;
+
+QMenu* addMenu(QMenuBar* bar, const char* name, const QString& caption)
+{
+    QMenu* menu = bar->addMenu(caption);
+    menu->setObjectName(QString::fromLatin1(name));
+    return menu;
+}
+
+} // namespace
+
+void TMainForm::buildMenus()
+{
+    MainMenu = menuBar();
+    MainMenu->setObjectName(QStringLiteral("MainMenu"));
+
+    File1 = addMenu(MainMenu, "File1", QStringLiteral("&File"));
+    File1->addAction(acFileOpen);
+    File1->addAction(acImportFoto);
+    File1->addSeparator();
+    File1->addAction(AcGetBeautyIndex);
+    File1->addSeparator();
+    ItLanguage = File1->addMenu(QStringLiteral("&Language"));  // one entry per language file
+    ItLanguage->setObjectName(QStringLiteral("ItLanguage"));
+    File1->addSeparator();
+    File1->addAction(acExit);
+
+    Edit1 = addMenu(MainMenu, "Edit1", QStringLiteral("&Edit"));
+    Edit1->addAction(acEditCopy);
+    Edit1->addAction(acEditPaste);
+
+    View1 = addMenu(MainMenu, "View1", QStringLiteral("&View"));
+    View1->addAction(acFitToScreen);
+    View1->addSeparator();
+    View1->addAction(acActualPixels);
+    View1->addAction(acZoomIn);
+    View1->addAction(acZoomOut);
+    View1->addSeparator();
+    View1->addAction(acHandTool);
+    View1->addAction(acCrossCursor);
+
+    Help1 = addMenu(MainMenu, "Help1", QStringLiteral("&Help"));
+    Help1->addAction(AcHelp);
+    Help1->addSeparator();
+    Help1->addAction(AcGoToHomePage);
+    Help1->addSeparator();
+    Help1->addAction(acHelpAbout);
+}
+
+void TMainForm::buildToolBar()
+{
+    MainToolBar = new QToolBar(this);
+    MainToolBar->setObjectName(QStringLiteral("MainToolBar"));
+    MainToolBar->setMovable(false);
+    MainToolBar->setFloatable(false);
+    MainToolBar->setIconSize(ImgListAction.size());
+    MainToolBar->setToolButtonStyle(Qt::ToolButtonIconOnly);
+    MainToolBar->setFixedHeight(ToolBarHeight);
+    MainToolBar->toggleViewAction()->setEnabled(false);
+    addToolBar(Qt::TopToolBarArea, MainToolBar);
+
+    MainToolBar->addSeparator();
+    MainToolBar->addAction(acImportFoto);
+    MainToolBar->addSeparator();
+    MainToolBar->addAction(acFitToScreen);
+    MainToolBar->addAction(acActualPixels);
+    MainToolBar->addAction(acZoomIn);
+    MainToolBar->addAction(acZoomOut);
+    MainToolBar->addSeparator();
+    MainToolBar->addAction(acHandTool);
+    MainToolBar->addAction(acCrossCursor);
+    MainToolBar->addSeparator();
+    MainToolBar->addAction(AcGetBeautyIndex);
+}
+
+void TMainForm::buildStatusBar()
+{
+    // One simple panel: Qt shows there the status tip (the long hint) of what is under the mouse.
+    StatusBar = new QStatusBar(this);
+    StatusBar->setObjectName(QStringLiteral("StatusBar"));
+    StatusBar->setFixedHeight(StatusBarHeight);
+    setStatusBar(StatusBar);
+}
+
+void TMainForm::buildCentre()
+{
+    auto* client = new QWidget(this);
+    client->setObjectName(QStringLiteral("ClientArea"));
+    auto* row = new QHBoxLayout(client);
+    row->setContentsMargins(0, 0, 0, 0);
+    row->setSpacing(0);
+
+    buildToolPanels();
+    row->addWidget(AdvToolPanelTab1);
+
+    Image = createPhotoView();
+    row->addWidget(Image, 1);
+    setCentralWidget(client);
+}
+
+// ============================================================================================
+// The photo view. A plain silver area stands here until the zoomable photo view takes its
+// place: replace this function's body (and the type of the member `Image`) with it.
+// ============================================================================================
+QWidget* TMainForm::createPhotoView()
+{
+    auto* view = new QWidget;
+    view->setObjectName(QStringLiteral("Image"));
+    view->setAutoFillBackground(true);
+    QPalette silver = view->palette();
+    silver.setColor(QPalette::Window, QColor(0xc0, 0xc0, 0xc0));
+    view->setPalette(silver);
+    view->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
+    return view;
+}

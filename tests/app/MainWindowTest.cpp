@@ -1,0 +1,263 @@
+// Start-up, the main window's frame, its commands, menus and tool bar, closing, and the way it
+// shows errors and the about box.
+#include <QAction>
+#include <QDialog>
+#include <QDir>
+#include <QLabel>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QScreen>
+#include <QSignalSpy>
+#include <QStatusBar>
+#include <QTimer>
+#include <QToolBar>
+
+#include <gtest/gtest.h>
+
+#include "AppTestSupport.h"
+#include "app/toolpanel/ToolPanel.h"
+#include "app/toolpanel/ToolPanelItem.h"
+
+namespace {
+
+QStringList entryNames(const QList<QAction*>& actions)
+{
+    QStringList names;
+    for (const QAction* action : actions) {
+        if (action->isSeparator())
+            names << QStringLiteral("-");
+        else if (action->menu() != nullptr)
+            names << action->menu()->objectName();
+        else
+            names << action->objectName();
+    }
+    return names;
+}
+
+using Startup = ShownProgram;
+
+TEST_F(Startup, CreatesTheFourWindowsInOrderAndShowsOnlyTheMain)
+{
+    EXPECT_EQ(form->objectName(), QStringLiteral("MainForm"));
+    QStringList secondary;
+    for (const QDialog* dialog : form->findChildren<QDialog*>(Qt::FindDirectChildrenOnly))
+        secondary << dialog->objectName();
+    EXPECT_EQ(secondary, (QStringList{"AboutBox", "frmImportDlg", "frmErrorMsg"}));
+
+    QStringList visible;
+    for (const QWidget* window : QApplication::topLevelWidgets())
+        if (window->isVisible())
+            visible << window->objectName();
+    EXPECT_EQ(visible, QStringList{"MainForm"});
+    EXPECT_EQ(windows.AboutBox->windowTitle(), QStringLiteral("About"));
+    EXPECT_EQ(windows.frmImportDlg->windowTitle(), QStringLiteral("Import"));
+    EXPECT_EQ(windows.frmErrorMsg->windowTitle(), QStringLiteral("Error"));
+}
+
+TEST_F(Startup, FormCreateSizesTheSegmentsAndFindsTheProgramFolder)
+{
+    EXPECT_EQ(form->Measure.Segments.size(), 20u);
+    const QString folder = QString::fromLocal8Bit(form->AppFolder);
+    EXPECT_TRUE(folder.endsWith(QDir::separator()));
+    EXPECT_EQ(folder, QDir::toNativeSeparators(QCoreApplication::applicationDirPath()) + QDir::separator());
+}
+
+TEST_F(Startup, MainWindowHasItsOuterSizeTitleAndIsCentred)
+{
+    EXPECT_EQ(form->windowTitle(), QStringLiteral("Rovo Velora"));
+    // The offscreen platform reports a frame, so this checks that the frame is taken off.
+    EXPECT_EQ(form->frameGeometry().size(), QSize(716, 525));
+    const QRect screen = form->screen()->availableGeometry();
+    const QPoint offset = form->frameGeometry().center() - screen.center();
+    EXPECT_LE(std::abs(offset.x()), 1);
+    EXPECT_LE(std::abs(offset.y()), 1);
+}
+
+TEST_F(Startup, FrameHasItsBarsAndTheStripBesideThePhotoView)
+{
+    EXPECT_EQ(form->menuBar(), form->MainMenu);
+    EXPECT_EQ(form->MainMenu->objectName(), QStringLiteral("MainMenu"));
+    EXPECT_EQ(form->MainToolBar->height(), 42);
+    EXPECT_EQ(form->MainToolBar->iconSize(), QSize(32, 32));
+    EXPECT_EQ(form->MainToolBar->toolButtonStyle(), Qt::ToolButtonIconOnly);
+    EXPECT_EQ(form->StatusBar->objectName(), QStringLiteral("StatusBar"));
+    EXPECT_EQ(form->StatusBar->height(), 19);
+
+    const QWidget* strip = form->findChild<QWidget*>(QStringLiteral("AdvToolPanelTab1"));
+    ASSERT_NE(strip, nullptr);
+    EXPECT_EQ(strip->width(), 217);
+    EXPECT_EQ(strip->geometry().top(), 0);  // fills the client area from top to bottom
+    EXPECT_EQ(strip->height(), form->centralWidget()->height());
+    EXPECT_EQ(form->Image->objectName(), QStringLiteral("Image"));
+    EXPECT_EQ(form->Image->geometry().left(), 217);
+    EXPECT_EQ(form->Image->geometry().right(), form->centralWidget()->width() - 1);
+    EXPECT_EQ(form->Image->palette().color(QPalette::Window), QColor(0xc0, 0xc0, 0xc0));
+}
+
+struct ActionCase
+{
+    const char* name;
+    const char* caption;
+    const char* shortcut;
+    const char* toolTip;  // with no hint Qt answers the caption without "&" and "..."
+    const char* statusTip;
+    const char* category;
+    bool hasIcon;
+    bool checkable;
+    bool checked;
+    bool visible;
+};
+
+const ActionCase Actions[] = {
+    {"acFileOpen", "&Open...", "Ctrl+O", "Open", "Opens an existing file", "File", false, false, false, true},
+    {"acImportFoto", "Import Foto...", "", "Import Foto", "", "File", true, false, false, true},
+    {"AcGetBeautyIndex", "Get Beauty Index", "Ctrl+F9", "Get Beauty Index", "", "File", true, false, false, true},
+    {"acExit", "E&xit", "", "Exit", "Exit application", "File", false, false, false, true},
+    {"acEditCopy", "&Copy", "Ctrl+C", "Copy", "", "Edit", true, false, false, true},
+    {"acEditPaste", "&Past", "Ctrl+V", "Past", "", "Edit", true, false, false, true},
+    {"acFitToScreen", "Fit to screen", "", "Fit to screen", "", "View", true, false, false, true},
+    {"acActualPixels", "Actual Pixels", "", "Actual Pixels", "", "View", true, false, false, true},
+    {"acZoomIn", "Zoom In", "", "Zoom In", "", "View", true, false, false, true},
+    {"acZoomOut", "Zoom Out", "", "Zoom Out", "", "View", true, false, false, true},
+    {"acHandTool", "Hand Tool", "", "Hand Tool", "", "Tools", true, true, false, true},
+    {"acCrossCursor", "Cross cursor", "", "Cross cursor", "", "Tools", true, true, true, true},
+    {"AcHelp", "Help", "F1", "Show Help", "Show Help", "Help", false, false, false, true},
+    {"AcGoToHomePage", "Go to Home Page", "", "Go to Home Page", "", "Help", false, false, false, true},
+    {"acHelpAbout", "&About...", "", "About", "Displays program information, version number, and copyright", "Help",
+     false, false, false, true},
+    {"actGotoTessomark", "actGotoTessomark", "", "actGotoTessomark", "", "Help", false, false, false, false},
+};
+
+TEST_F(Startup, EveryCommandHasItsBuiltInProperties)
+{
+    for (const ActionCase& c : Actions) {
+        SCOPED_TRACE(c.name);
+        const QAction* action = form->findChild<QAction*>(QString::fromLatin1(c.name));
+        ASSERT_NE(action, nullptr);
+        EXPECT_EQ(action->text(), QString::fromLatin1(c.caption));
+        EXPECT_EQ(action->shortcut(), QKeySequence(QString::fromLatin1(c.shortcut)));
+        EXPECT_EQ(action->toolTip(), QString::fromLatin1(c.toolTip));
+        EXPECT_EQ(action->statusTip(), QString::fromLatin1(c.statusTip));
+        EXPECT_EQ(action->property("Category").toString(), QString::fromLatin1(c.category));
+        EXPECT_EQ(!action->icon().isNull(), c.hasIcon);
+        EXPECT_EQ(action->isCheckable(), c.checkable);
+        EXPECT_EQ(action->isChecked(), c.checked);
+        EXPECT_EQ(action->isVisible(), c.visible);
+    }
+    EXPECT_EQ(form->findChildren<QAction*>(QString(), Qt::FindDirectChildrenOnly).size(),
+              static_cast<qsizetype>(std::size(Actions)));
+}
+
+TEST_F(Startup, AHintIsSplitIntoToolTipAndStatusBarText)
+{
+    QAction* action = form->AcGoToHomePage;
+    TMainForm::SetActionHint(*action, "Home page|Opens the product's home page");
+    EXPECT_EQ(action->toolTip(), QStringLiteral("Home page"));
+    EXPECT_EQ(action->statusTip(), QStringLiteral("Opens the product's home page"));
+
+    // The status bar shows the long part for the command under the mouse.
+    form->acFileOpen->showStatusText(form->MainToolBar);
+    EXPECT_EQ(form->StatusBar->currentMessage(), QStringLiteral("Opens an existing file"));
+}
+
+TEST_F(Startup, MenusListTheirEntriesInOrder)
+{
+    EXPECT_EQ(entryNames(form->MainMenu->actions()), (QStringList{"File1", "Edit1", "View1", "Help1"}));
+    const std::pair<QMenu*, QStringList> menus[] = {
+        {form->File1, {"&File", "acFileOpen", "acImportFoto", "-", "AcGetBeautyIndex", "-", "ItLanguage", "-", "acExit"}},
+        {form->Edit1, {"&Edit", "acEditCopy", "acEditPaste"}},
+        {form->View1,
+         {"&View", "acFitToScreen", "-", "acActualPixels", "acZoomIn", "acZoomOut", "-", "acHandTool", "acCrossCursor"}},
+        {form->Help1, {"&Help", "AcHelp", "-", "AcGoToHomePage", "-", "acHelpAbout"}},
+    };
+    for (const auto& [menu, expected] : menus) {
+        EXPECT_EQ(menu->title(), expected.front());
+        EXPECT_EQ(entryNames(menu->actions()), expected.mid(1)) << expected.front().toStdString();
+    }
+    EXPECT_EQ(form->ItLanguage->title(), QStringLiteral("&Language"));
+    EXPECT_TRUE(form->ItLanguage->actions().isEmpty());
+}
+
+TEST_F(Startup, ToolBarListsItsButtonsInOrder)
+{
+    EXPECT_EQ(entryNames(form->MainToolBar->actions()),
+              (QStringList{"-", "acImportFoto", "-", "acFitToScreen", "acActualPixels", "acZoomIn", "acZoomOut", "-",
+                           "acHandTool", "acCrossCursor", "-", "AcGetBeautyIndex"}));
+}
+
+class Closing : public ShownProgram, public ::testing::WithParamInterface<bool>
+{
+};
+
+TEST_P(Closing, ExitClosesExactlyLikeTheCloseBox)
+{
+    const bool byExitCommand = GetParam();
+    QSignalSpy closed(form, &TMainForm::closed);
+    if (byExitCommand)
+        form->acExit->trigger();
+    else
+        form->close();
+    EXPECT_FALSE(form->isVisible());
+    EXPECT_TRUE(form->Image->isHidden());  // FormClose ran
+    EXPECT_EQ(closed.count(), 1);
+    EXPECT_TRUE(errors.shown.empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(CloseBoxAndExit, Closing, ::testing::Bool());
+
+TEST_F(Startup, TwoErrorsInARowLeaveOneWindowWithTheSecondText)
+{
+    form->ShowError("Please open the photo before you start taking the measurements.");
+    form->ShowError("Please finish measuring all parameters.");
+    EXPECT_EQ(form->findChildren<TfrmErrorMsg*>().size(), 1);
+    EXPECT_TRUE(windows.frmErrorMsg->isVisible());
+    EXPECT_EQ(windows.frmErrorMsg->MemError->toPlainText(), QStringLiteral("Please finish measuring all parameters."));
+    EXPECT_TRUE(errors.shown.empty());
+}
+
+TEST_F(Startup, TheMainWindowStillTakesInputWhileTheErrorIsShown)
+{
+    form->ShowError("Please finish measuring all parameters.");
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(windows.frmErrorMsg));
+    EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
+
+    // A click on a panel entry of the main window still runs its command.
+    QSignalSpy opened(form->acFileOpen, &QAction::triggered);
+    ToolPanelItem* openFoto = form->ToolPanelImport->item(1, 0);
+    QTest::mouseClick(openFoto, Qt::LeftButton, {}, openFoto->rect().center());
+    EXPECT_EQ(opened.count(), 1);
+    EXPECT_TRUE(windows.frmErrorMsg->isVisible());
+}
+
+TEST_F(Startup, AboutShowsTheAboutBoxModally)
+{
+    EXPECT_EQ(windows.AboutBox->size(), QSize(263, 268));
+    EXPECT_EQ(windows.AboutBox->LabVerValue->text(), QStringLiteral("1.5.0"));
+
+    QWidget* modalWhileOpen = nullptr;
+    QTimer::singleShot(0, windows.AboutBox, [&] {
+        modalWhileOpen = QApplication::activeModalWidget();
+        windows.AboutBox->close();
+    });
+    form->acHelpAbout->trigger();  // returns when the box has closed
+    EXPECT_EQ(modalWhileOpen, windows.AboutBox);
+    EXPECT_FALSE(windows.AboutBox->isVisible());
+    EXPECT_TRUE(errors.shown.empty());
+}
+
+TEST_F(Startup, TheImportWindowIsAFixedNonModalDialogCentredOnTheMainWindow)
+{
+    TfrmImportDlg* wizard = windows.frmImportDlg;
+    EXPECT_EQ(wizard->minimumSize(), QSize(561, 323));
+    EXPECT_EQ(wizard->maximumSize(), QSize(561, 323));
+    wizard->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(wizard));
+    EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
+    const QPoint offset = wizard->frameGeometry().center() - form->frameGeometry().center();
+    EXPECT_LE(std::abs(offset.x()), 1);
+    EXPECT_LE(std::abs(offset.y()), 1);
+}
+
+} // namespace
