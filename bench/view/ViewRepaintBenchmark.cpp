@@ -1,0 +1,96 @@
+// Full repaints of a 491 x 418 photo view (offscreen): at scale 20 the cost must not depend on the
+// photo's size (1 vs 24 megapixels), since only the visible part is drawn. The fitted 24-megapixel
+// repaint is for information.
+#include "view/widget/TImgView32.h"
+
+#include <QApplication>
+#include <QEvent>
+#include <QImage>
+
+#include <benchmark/benchmark.h>
+
+namespace {
+
+// Counts the paint events the view's viewport receives, to show each repaint really paints.
+class PaintCounter : public QObject
+{
+public:
+    long long count = 0;
+
+protected:
+    bool eventFilter(QObject*, QEvent* event) override
+    {
+        if (event->type() == QEvent::Paint)
+            ++count;
+        return false;
+    }
+};
+
+QImage patternPhoto(int width, int height)
+{
+    QImage photo(width, height, QImage::Format_RGB32);
+    for (int y = 0; y < height; ++y) {
+        auto* row = reinterpret_cast<QRgb*>(photo.scanLine(y));
+        for (int x = 0; x < width; ++x)
+            row[x] = qRgb(x & 0xff, y & 0xff, (x ^ y) & 0xff);
+    }
+    return photo;
+}
+
+void repaintView(benchmark::State& state, int width, int height, TImgView32::ScaleMode mode)
+{
+    TImgView32 view;
+    view.resize(491, 418);
+    view.setBackgroundColor(QColor::fromRgb(TImgView32::Silver));
+    view.setBitmap(patternPhoto(width, height));
+    view.setScaleMode(mode);
+    view.setScale(20.0f);
+    view.show();
+    QApplication::processEvents();
+    PaintCounter paints;
+    view.viewport()->installEventFilter(&paints);
+    for (auto _ : state)
+        view.viewport()->repaint();
+    state.counters["paints_per_iteration"] =
+        static_cast<double>(paints.count) / static_cast<double>(state.iterations());
+    state.counters["photo_MP"] = static_cast<double>(width) * height / 1.0e6;
+    state.counters["viewport_px"] = view.viewportRect().width() * view.viewportRect().height();
+}
+
+void BM_RepaintScale20_1MP(benchmark::State& state)
+{
+    repaintView(state, 1000, 1000, TImgView32::smScale);
+}
+
+void BM_RepaintScale20_24MP(benchmark::State& state)
+{
+    repaintView(state, 6000, 4000, TImgView32::smScale);
+}
+
+void BM_RepaintFit_24MP(benchmark::State& state)
+{
+    repaintView(state, 6000, 4000, TImgView32::smResize);
+}
+
+void BM_RepaintFit_1MP(benchmark::State& state)
+{
+    repaintView(state, 1000, 1000, TImgView32::smResize);
+}
+
+BENCHMARK(BM_RepaintScale20_1MP)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_RepaintScale20_24MP)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_RepaintFit_24MP)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_RepaintFit_1MP)->Unit(benchmark::kMicrosecond);
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}

@@ -1,0 +1,202 @@
+// Layers: drawing order and blending, the two flags, hit-testing, removal, partial repaints.
+#include "ViewFixture.h"
+
+#include "view/widget/PictureLayer.h"
+
+#include <QApplication>
+#include <QPointer>
+#include <QSignalSpy>
+
+#include <cstdlib>
+
+namespace {
+
+constexpr QRgb Red = 0xffff0000;
+constexpr QRgb Blue = 0xff0000ff;
+
+bool near(QRgb a, QRgb b, int tolerance = 1)
+{
+    return std::abs(qRed(a) - qRed(b)) <= tolerance && std::abs(qGreen(a) - qGreen(b)) <= tolerance
+        && std::abs(qBlue(a) - qBlue(b)) <= tolerance;
+}
+
+} // namespace
+
+// A white 100 x 80 photo at scale 2, drawn at (145, 129): photo point (x, y) is view
+// (145 + 2x, 129 + 2y). Red covers photo (10, 10)-(30, 30), blue (20, 20)-(40, 40).
+class ViewLayers : public ViewFixture
+{
+protected:
+    void SetUp() override
+    {
+        ViewFixture::SetUp();
+        QImage white(100, 80, QImage::Format_RGB32);
+        white.fill(Qt::white);
+        view->setBitmap(white);
+        view->setScale(2.0f);
+        red = picture(Red, {10.0f, 10.0f, 30.0f, 30.0f});
+        blue = picture(Blue, {20.0f, 20.0f, 40.0f, 40.0f});
+    }
+
+    PictureLayer* picture(QRgb colour, SegmentRect location)
+    {
+        auto* layer = new PictureLayer(view);
+        layer->setPicture(solidPicture(8, 8, QColor::fromRgb(colour)));
+        layer->setLocation(location);
+        return layer;
+    }
+
+    static constexpr QPoint RedOnly{170, 155};
+    static constexpr QPoint Overlap{190, 175};
+    static constexpr QPoint BlueOnly{220, 205};
+    static constexpr QPoint PhotoOnly{300, 250};
+
+    PictureLayer* red = nullptr;
+    PictureLayer* blue = nullptr;
+};
+
+TEST_F(ViewLayers, LaterLayersLieOnTopAndBringToFrontReorders)
+{
+    EXPECT_EQ(view->layerCount(), 2);
+    EXPECT_EQ(red->index(), 0);
+    QImage s = shot();
+    EXPECT_EQ(s.pixel(RedOnly), Red);
+    EXPECT_EQ(s.pixel(Overlap), Blue);
+    EXPECT_EQ(s.pixel(BlueOnly), Blue);
+    EXPECT_EQ(s.pixel(PhotoOnly), 0xffffffff);
+
+    red->bringToFront();
+    EXPECT_EQ(red->index(), 1);
+    EXPECT_EQ(shot().pixel(Overlap), Red);
+
+    red->setVisible(false);
+    EXPECT_EQ(shot().pixel(Overlap), Blue);
+    EXPECT_EQ(shot().pixel(RedOnly), 0xffffffff);
+}
+
+TEST_F(ViewLayers, MasterOpacityMultipliesThePicturesOwnAlpha)
+{
+    blue->setMasterOpacity(70);
+    QImage s = shot();
+    EXPECT_TRUE(near(s.pixel(BlueOnly), qRgb(185, 185, 255))) << std::hex << s.pixel(BlueOnly);
+    EXPECT_TRUE(near(s.pixel(Overlap), qRgb(185, 0, 70))) << std::hex << s.pixel(Overlap);
+
+    // Half-transparent pixels at half master opacity: a quarter of the colour.
+    blue->setPicture(solidPicture(8, 8, QColor(0, 0, 255, 128)));
+    blue->setMasterOpacity(128);
+    EXPECT_TRUE(near(shot().pixel(BlueOnly), qRgb(191, 191, 255), 2)) << std::hex << shot().pixel(BlueOnly);
+
+    blue->setMasterOpacity(0);
+    EXPECT_EQ(shot().pixel(BlueOnly), 0xffffffff);
+    blue->setMasterOpacity(999);
+    EXPECT_EQ(blue->masterOpacity(), 255);
+}
+
+TEST_F(ViewLayers, PicturesAreStretchedNearestNeighbour)
+{
+    QImage twoColours(2, 1, QImage::Format_ARGB32);
+    twoColours.setPixel(0, 0, Red);
+    twoColours.setPixel(1, 0, Blue);
+    red->setPicture(twoColours);
+    const QImage s = shot();  // red spans view x 165..205
+    EXPECT_EQ(s.pixel(166, 160), Red);
+    EXPECT_EQ(s.pixel(184, 160), Red);
+    EXPECT_EQ(s.pixel(186, 160), Blue);
+    EXPECT_EQ(s.pixel(204, 160), Blue);
+}
+
+TEST_F(ViewLayers, ViewSpaceLayersIgnoreZoomAndScrolling)
+{
+    red->setSpace(viewgeo::LayerSpace::View);
+    red->setLocation({0.0f, 0.0f, 491.0f, 1.0f});  // a line along the top, like the cross lines
+    for (float scale : {2.0f, 5.0f}) {
+        view->setScale(scale);
+        view->scrollBy(33, 33);
+        const QImage s = shot();
+        EXPECT_EQ(s.pixel(10, 0), Red) << scale;
+        EXPECT_EQ(s.pixel(300, 0), Red) << scale;
+        EXPECT_NE(s.pixel(10, 1), Red) << scale;
+    }
+    // Photo-space layers follow: at scale 5 the blue square starts at photo (20, 20).
+    EXPECT_EQ(shot().pixel(view->photoToView(QPointF(21.0, 21.0)).toPoint()), Blue);
+}
+
+TEST_F(ViewLayers, PressesGoToTheTopmostLayerThatTakesThem)
+{
+    const struct {
+        const char* what;
+        bool redTakes, blueTakes, blueDrawn;
+        QPoint at;
+        int winner;  // 0 none, 1 red, 2 blue
+    } cases[] = {
+        {"overlap: the top layer", true, true, true, Overlap, 2},
+        {"top layer takes no presses", true, false, true, Overlap, 1},
+        {"undrawn top layer still takes presses", true, true, false, Overlap, 2},
+        {"none takes presses", false, false, true, Overlap, 0},
+        {"only the lower layer there", true, true, true, RedOnly, 1},
+        {"no layer there", true, true, true, PhotoOnly, 0},
+    };
+    for (const auto& c : cases) {
+        red->setTakesPresses(c.redTakes);
+        blue->setTakesPresses(c.blueTakes);
+        blue->setVisible(c.blueDrawn);
+        ViewLayer* const expected[] = {nullptr, red, blue};
+        QSignalSpy downs(view, &TImgView32::mouseDown);
+        QSignalSpy layerDowns(view, &TImgView32::layerMouseDown);
+        QSignalSpy blueOwn(blue, &ViewLayer::mouseDown);
+        QSignalSpy ups(view, &TImgView32::mouseUp);
+        press(c.at, Qt::RightButton, Qt::ShiftModifier);
+        release(c.at, Qt::RightButton);
+        ASSERT_EQ(downs.size(), 1) << c.what;
+        EXPECT_EQ(downs[0][4].value<ViewLayer*>(), expected[c.winner]) << c.what;
+        EXPECT_EQ(downs[0][0].value<Qt::MouseButton>(), Qt::RightButton) << c.what;
+        EXPECT_EQ(downs[0][1].value<Qt::KeyboardModifiers>(), Qt::ShiftModifier) << c.what;
+        EXPECT_EQ(QPoint(downs[0][2].toInt(), downs[0][3].toInt()), c.at) << c.what;
+        EXPECT_EQ(layerDowns.size(), c.winner == 0 ? 0 : 1) << c.what;
+        if (!layerDowns.isEmpty()) {
+            EXPECT_EQ(layerDowns[0][0].value<ViewLayer*>(), expected[c.winner]) << c.what;
+        }
+        EXPECT_EQ(blueOwn.size(), c.winner == 2 ? 1 : 0) << c.what;
+        ASSERT_EQ(ups.size(), 1) << c.what;
+        EXPECT_EQ(ups[0][4].value<ViewLayer*>(), expected[c.winner]) << c.what;
+    }
+}
+
+TEST_F(ViewLayers, DestroyedLayersLeaveTheListWithNotice)
+{
+    const QPointer<PictureLayer> watched(blue);
+    QSignalSpy removed(view, &TImgView32::layerRemoved);
+    view->deleteLayer(blue);
+    EXPECT_TRUE(watched.isNull());
+    ASSERT_EQ(removed.size(), 1);
+    EXPECT_EQ(removed[0][0].value<ViewLayer*>(), static_cast<ViewLayer*>(blue));
+    EXPECT_EQ(view->layerCount(), 1);
+    EXPECT_EQ(view->pressTargetAt(Overlap), red);
+    EXPECT_EQ(shot().pixel(BlueOnly), 0xffffffff);
+
+    // Deleting the layers with a positive tag keeps the others, as the measurement reset does.
+    red->setTag(-1);
+    picture(Red, {0.0f, 0.0f, 1.0f, 1.0f})->setTag(3);
+    picture(Red, {0.0f, 0.0f, 1.0f, 1.0f})->setTag(7);
+    for (ViewLayer* layer : QList<ViewLayer*>(view->layers())) {
+        if (layer->tag() > 0)
+            delete layer;
+    }
+    ASSERT_EQ(view->layerCount(), 1);
+    EXPECT_EQ(view->layer(0), red);
+}
+
+TEST_F(ViewLayers, AMoveRepaintsOnlyTheOldAndNewPlaces)
+{
+    QApplication::processEvents();
+    PaintCounter paints(view->viewport());
+    const QRect before = red->viewArea();
+    red->setLocation({50.0f, 10.0f, 60.0f, 20.0f});
+    const QRect after = red->viewArea();
+    QApplication::processEvents();
+    EXPECT_GE(paints.count, 1);
+    EXPECT_TRUE(QRegion(before.united(after)).contains(paints.painted.boundingRect()));
+    EXPECT_FALSE(paints.painted.contains(QPoint(5, 5)));
+    EXPECT_EQ(shot().pixel(view->photoToView(QPointF(55.0, 15.0)).toPoint()), Red);
+    EXPECT_EQ(shot().pixel(RedOnly), 0xffffffff);
+}

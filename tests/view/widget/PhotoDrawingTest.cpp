@@ -1,0 +1,232 @@
+// What the view draws of its photo, where, and how it scrolls and zooms.
+#include "ViewFixture.h"
+
+#include "view/geometry/Zoom.h"
+
+#include <QApplication>
+#include <QScrollBar>
+
+namespace {
+
+// Every viewport pixel shows the photo pixel photoPixelAt names, or the background off the photo.
+int countMisdrawn(const TImgView32& view, const QImage& photo, const QImage& shot, QRgb background)
+{
+    int wrong = 0;
+    const QRect drawn = view.photoRect();
+    for (int y = 0; y < shot.height(); ++y) {
+        for (int x = 0; x < shot.width(); ++x) {
+            const QPoint p(x, y);
+            const QRgb want = drawn.contains(p) ? photo.pixel(view.photoPixelAt(p)) : background;
+            if (shot.pixel(p) != want)
+                ++wrong;
+        }
+    }
+    return wrong;
+}
+
+// The photo point at the middle of the viewport, as the zoom keeps it.
+QPointF middlePhotoPoint(const TImgView32& view)
+{
+    const QSize vp = view.viewportRect().size();
+    return view.viewToPhoto(QPointF(vp.width() / 2.0, vp.height() / 2.0));
+}
+
+} // namespace
+
+using ViewPhotoDrawing = ViewFixture;
+
+TEST_F(ViewPhotoDrawing, NearestNeighbourAtEveryScaleCentredOnTheBackground)
+{
+    const struct {
+        const char* what;
+        QSize photo;
+        TImgView32::ScaleMode mode;
+        float scale;
+        QRect drawn;  // empty: larger than the view, only the pixels are checked
+    } cases[] = {
+        {"actual pixels", {100, 80}, TImgView32::smScale, 1.0f, {195, 169, 100, 80}},
+        {"scale 2", {100, 80}, TImgView32::smScale, 2.0f, {145, 129, 200, 160}},
+        {"scale 3.5", {100, 80}, TImgView32::smScale, 3.5f, {70, 69, 350, 280}},
+        {"scale 0.5", {100, 80}, TImgView32::smScale, 0.5f, {220, 189, 50, 40}},
+        {"fitted", {300, 200}, TImgView32::smResize, 1.0f, {0, 45, 491, 327}},
+        {"larger than the view", {300, 200}, TImgView32::smScale, 3.0f, {}},
+        {"fitted, reduced", {3000, 1000}, TImgView32::smResize, 1.0f, {0, 127, 491, 164}},
+    };
+    for (const auto& c : cases) {
+        const QImage photo = codedPhoto(c.photo.width(), c.photo.height());
+        view->setBitmap(photo);
+        view->setScaleMode(c.mode);
+        view->setScale(c.scale);
+        if (!c.drawn.isEmpty()) {
+            EXPECT_EQ(view->photoRect(), c.drawn) << c.what;
+        }
+        EXPECT_EQ(countMisdrawn(*view, photo, shot(), silver()), 0) << c.what;
+    }
+}
+
+TEST_F(ViewPhotoDrawing, EachPhotoPixelTakesTwoByTwoAtScaleTwo)
+{
+    const QImage photo = codedPhoto(100, 80);
+    view->setBitmap(photo);
+    view->setScale(2.0f);
+    const QImage s = shot();
+    EXPECT_EQ(s.pixel(145, 129), photo.pixel(0, 0));
+    EXPECT_EQ(s.pixel(146, 130), photo.pixel(0, 0));
+    EXPECT_EQ(s.pixel(147, 129), photo.pixel(1, 0));
+    EXPECT_EQ(s.pixel(344, 288), photo.pixel(99, 79));
+    EXPECT_EQ(s.pixel(144, 129), silver());
+    EXPECT_EQ(s.pixel(345, 288), silver());
+}
+
+TEST_F(ViewPhotoDrawing, TheBitmapIsHeldNotCopied)
+{
+    const QImage photo = codedPhoto(64, 48);
+    view->setBitmap(photo);
+    EXPECT_EQ(view->bitmap().constBits(), photo.constBits());
+    EXPECT_FALSE(view->isEmpty());
+
+    QImage argb = codedPhoto(4, 4).convertToFormat(QImage::Format_ARGB32);
+    argb.setPixel(0, 0, qRgba(10, 20, 30, 0));
+    view->setBitmap(argb);
+    EXPECT_EQ(view->bitmap().format(), QImage::Format_RGB32);
+    EXPECT_EQ(qAlpha(view->bitmap().pixel(0, 0)), 255);  // drawn opaque
+
+    view->setBitmap(QImage());
+    EXPECT_TRUE(view->isEmpty());
+    EXPECT_EQ(countMisdrawn(*view, QImage(), shot(), silver()), 0);
+}
+
+TEST_F(ViewPhotoDrawing, BothScrollBarsAppearTogether)
+{
+    const struct { QSize photo; bool bars; } cases[] = {
+        {{100, 80}, false}, {{491, 418}, false}, {{600, 300}, true}, {{300, 500}, true},
+    };
+    for (const auto& c : cases) {
+        view->setBitmap(codedPhoto(c.photo.width(), c.photo.height()));
+        view->setScaleMode(TImgView32::smScale);
+        EXPECT_EQ(view->horizontalScrollBar()->isVisible(), c.bars) << c.photo.width();
+        EXPECT_EQ(view->verticalScrollBar()->isVisible(), c.bars) << c.photo.width();
+        EXPECT_EQ(view->viewportRect(), view->viewport()->rect()) << c.photo.width();
+    }
+    view->setScaleMode(TImgView32::smResize);  // fit never needs them
+    EXPECT_FALSE(view->horizontalScrollBar()->isVisible());
+    EXPECT_EQ(view->viewportRect(), QRect(0, 0, 491, 418));
+}
+
+TEST_F(ViewPhotoDrawing, TheWizardViewNeverShowsBarsButPans)
+{
+    makeView({233, 241});
+    view->setScrollBarPolicy(viewgeo::ScrollBarPolicy::Never);
+    view->setBitmap(codedPhoto(600, 300));
+    view->setScaleMode(TImgView32::smScale);
+    EXPECT_FALSE(view->horizontalScrollBar()->isVisible());
+    EXPECT_FALSE(view->verticalScrollBar()->isVisible());
+    view->scrollBy(100000, 100000);
+    EXPECT_EQ(view->scrollPosition(), QPoint(600 - 233, 300 - 241));
+}
+
+TEST_F(ViewPhotoDrawing, ScrollByStopsAtTheEdgesAndRepaintsAtOnce)
+{
+    const QImage photo = codedPhoto(1000, 900);
+    view->setBitmap(photo);
+    const QSize vp = view->viewportRect().size();
+    const QPoint centred((1000 - vp.width() + 1) / 2, (900 - vp.height() + 1) / 2);
+    EXPECT_EQ(view->scrollPosition(), centred);  // a new photo shows its middle
+    QApplication::processEvents();
+    PaintCounter paints(view->viewport());
+
+    view->scrollBy(-37, 11);
+    EXPECT_EQ(view->scrollPosition(), centred + QPoint(-37, 11));
+    EXPECT_EQ(paints.count, 1);  // no event loop ran: the repaint was synchronous
+    view->scrollBy(-5000, -5000);
+    EXPECT_EQ(view->scrollPosition(), QPoint(0, 0));
+    EXPECT_EQ(paints.count, 2);
+    view->scrollBy(-1, -1);  // already at the edge: nothing to do
+    EXPECT_EQ(paints.count, 2);
+    view->scrollBy(1 << 30, 1 << 30);
+    EXPECT_EQ(view->scrollPosition(), QPoint(1000 - vp.width(), 900 - vp.height()));
+    EXPECT_EQ(view->horizontalScrollBar()->value(), 1000 - vp.width());
+    EXPECT_EQ(countMisdrawn(*view, photo, shot(), silver()), 0);
+
+    // The user drags a scroll bar.
+    view->horizontalScrollBar()->setValue(10);
+    EXPECT_EQ(view->scrollPosition().x(), 10);
+    EXPECT_EQ(view->photoRect().left(), -10);
+
+    // Another photo of the same size (a paste) keeps the place; the whole view is repainted.
+    view->setBitmap(codedPhoto(1000, 900));
+    EXPECT_EQ(view->scrollPosition().x(), 10);
+}
+
+TEST_F(ViewPhotoDrawing, PanningAPhotoThatFitsMovesNothing)
+{
+    view->setBitmap(codedPhoto(300, 200));
+    view->setScaleMode(TImgView32::smResize);
+    PaintCounter paints(view->viewport());
+    view->scrollBy(40, -25);
+    EXPECT_EQ(view->scrollPosition(), QPoint(0, 0));
+    EXPECT_EQ(view->photoRect(), QRect(0, 45, 491, 327));
+    EXPECT_EQ(paints.count, 0);
+}
+
+TEST_F(ViewPhotoDrawing, SetScaleHasAFloorAndIgnoresTheCurrentValue)
+{
+    view->setBitmap(codedPhoto(3000, 2000));
+    view->setScale(0.0f);
+    EXPECT_EQ(view->scale(), viewgeo::MinViewScale);
+    EXPECT_EQ(view->photoRect().size(), QSize(3, 2));  // a dot
+    view->setScale(-4.0f);
+    EXPECT_EQ(view->scale(), viewgeo::MinViewScale);
+    view->setScale(viewgeo::zoomInScale(view->scale()));
+    EXPECT_EQ(view->scale(), 0x1.9ba5e4p-3f);
+
+    QApplication::processEvents();
+    PaintCounter paints(view->viewport());
+    view->setScale(view->scale());
+    QApplication::processEvents();
+    EXPECT_EQ(paints.count, 0);
+}
+
+TEST_F(ViewPhotoDrawing, InFitModeTheScaleIsOnlyStored)
+{
+    view->setBitmap(codedPhoto(300, 200));
+    view->setScaleMode(TImgView32::smResize);
+    QApplication::processEvents();
+    PaintCounter paints(view->viewport());
+    view->setScale(1.331f);
+    QApplication::processEvents();
+    EXPECT_EQ(paints.count, 0);
+    EXPECT_EQ(view->photoRect(), QRect(0, 45, 491, 327));
+    view->setScaleMode(TImgView32::smScale);
+    view->setScale(viewgeo::zoomInScale(view->scale()));
+    EXPECT_EQ(view->photoRect().size(), QSize(459, 306));  // 300 x 1.531, 200 x 1.531
+}
+
+TEST_F(ViewPhotoDrawing, ZoomKeepsThePhotoPointAtTheMiddle)
+{
+    view->setBitmap(codedPhoto(1000, 1000));
+    view->scrollBy(120, 75);
+    QPointF before = middlePhotoPoint(*view);
+    for (float scale : {2.0f, 3.3f, 0.9f, 1.7f}) {
+        view->setScale(scale);
+        const QPointF after = middlePhotoPoint(*view);
+        // The scroll position is whole view pixels: half a view pixel of rounding.
+        const double tolerance = 0.5 / static_cast<double>(scale) + 1e-9;
+        EXPECT_NEAR(after.x(), before.x(), tolerance) << scale;
+        EXPECT_NEAR(after.y(), before.y(), tolerance) << scale;
+        before = after;
+    }
+    view->setScale(0.3f);  // the whole photo fits: it is centred
+    const QSize vp = view->viewportRect().size();
+    EXPECT_EQ(view->photoRect(), QRect((vp.width() - 300) / 2, (vp.height() - 300) / 2, 300, 300));
+}
+
+TEST_F(ViewPhotoDrawing, SettingTheScaleModeRecentres)
+{
+    view->setBitmap(codedPhoto(1000, 1000));
+    const QPoint centred = view->scrollPosition();
+    view->scrollBy(-200, 150);
+    ASSERT_NE(view->scrollPosition(), centred);
+    view->setScaleMode(TImgView32::smScale);  // the mode in force
+    EXPECT_EQ(view->scrollPosition(), centred);
+}
