@@ -1,0 +1,156 @@
+#include "lang/LanguageTable.h"
+
+#include <algorithm>
+#include <climits>
+#include <utility>
+
+namespace {
+
+QString decode(std::string_view text)
+{
+    return QString::fromLocal8Bit(text.data(), static_cast<qsizetype>(text.size()));
+}
+
+LanguageEntry makeEntry(std::string line)
+{
+    const std::size_t nameLength = std::min(line.find('='), line.size());
+    QString name = decode(std::string_view(line).substr(0, nameLength));
+    return LanguageEntry{std::move(line), nameLength, std::move(name)};
+}
+
+} // namespace
+
+std::string_view LanguageEntry::Name() const
+{
+    return std::string_view(line).substr(0, nameLength);
+}
+
+std::string_view LanguageEntry::Value() const
+{
+    return nameLength < line.size() ? std::string_view(line).substr(nameLength + 1)
+                                    : std::string_view();
+}
+
+LanguageTable::LanguageTable()
+    : LanguageTable(QLocale())
+{
+}
+
+LanguageTable::LanguageTable(const QLocale& locale)
+    : collator_(locale)
+{
+    collator_.setCaseSensitivity(Qt::CaseInsensitive);
+}
+
+void LanguageTable::Clear()
+{
+    sections_.clear();
+}
+
+int LanguageTable::AddSection(const std::string& name)
+{
+    if (sections_.size() >= static_cast<std::size_t>(INT_MAX))
+        return -1;
+    sections_.push_back(LanguageSection{name, {}});
+    return static_cast<int>(sections_.size() - 1);
+}
+
+bool LanguageTable::AddEntry(int index, const std::string& line)
+{
+    if (section(index) == nullptr)
+        return false;
+    auto& entries = sections_[static_cast<std::size_t>(index)].entries;
+    const QString text = decode(line);
+    const auto place = std::lower_bound(
+        entries.begin(), entries.end(), text, [this](const LanguageEntry& entry, const QString& t) {
+            return Compare(decode(entry.line), t) < 0;
+        });
+    if (place != entries.end() && Compare(decode(place->line), text) == 0)
+        return false;
+    entries.insert(place, makeEntry(line));
+    return true;
+}
+
+void LanguageTable::AddEntries(int index, std::vector<std::string> lines)
+{
+    if (section(index) == nullptr || lines.empty())
+        return;
+    auto& entries = sections_[static_cast<std::size_t>(index)].entries;
+
+    // The lines already stored come first, then the new ones in order: a stable sort keeps the
+    // earliest of equal lines first, and that is the one kept, as AddEntry would.
+    struct Candidate
+    {
+        QString text;
+        std::string line;
+    };
+    std::vector<Candidate> candidates;
+    candidates.reserve(entries.size() + lines.size());
+    for (auto& entry : entries)
+        candidates.push_back({decode(entry.line), std::move(entry.line)});
+    for (auto& line : lines)
+        candidates.push_back({decode(line), std::move(line)});
+    lines = {};
+    std::stable_sort(candidates.begin(), candidates.end(),
+                     [this](const Candidate& a, const Candidate& b) {
+                         return Compare(a.text, b.text) < 0;
+                     });
+
+    entries.clear();
+    const Candidate* kept = nullptr;
+    for (auto& candidate : candidates) {
+        if (kept != nullptr && Compare(kept->text, candidate.text) == 0)
+            continue;
+        entries.push_back(makeEntry(std::move(candidate.line)));
+        kept = &candidate;
+    }
+}
+
+int LanguageTable::FindSection(const std::string& name) const
+{
+    for (std::size_t i = 0; i < sections_.size(); ++i) {
+        if (sections_[i].name == name)
+            return static_cast<int>(i);
+    }
+    return -1;
+}
+
+bool LanguageTable::TryTranslate(std::string& text, int index, const std::string& key) const
+{
+    const std::string_view value = FindValue(index, key);
+    if (value.empty())
+        return false;
+    text.assign(value);
+    return true;
+}
+
+std::string LanguageTable::TranslateKey(int index, const std::string& key) const
+{
+    const std::string_view value = FindValue(index, key);
+    return std::string(value.empty() ? UntranslatedText : value);
+}
+
+int LanguageTable::Compare(QStringView a, QStringView b) const
+{
+    return collator_.compare(a, b);
+}
+
+const LanguageSection* LanguageTable::section(int index) const
+{
+    if (index < 0 || static_cast<std::size_t>(index) >= sections_.size())
+        return nullptr;
+    return &sections_[static_cast<std::size_t>(index)];
+}
+
+std::string_view LanguageTable::FindValue(int index, const std::string& key) const
+{
+    const LanguageSection* found = section(index);
+    if (found == nullptr)
+        return {};
+    const QString wanted = decode(key);
+    for (const auto& entry : found->entries) {
+        if (Compare(entry.name, wanted) == 0)
+            return entry.Value();
+    }
+    return {};
+}

@@ -1,0 +1,96 @@
+// The remembered language choice: only an existing file counts as a stored choice.
+
+#include "lang/LanguagePath.h"
+#include "platform/core/UserRegistry.h"
+#include "LanguageTestSupport.h"
+
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QFile>
+#include <QSettings>
+
+#include <string>
+
+namespace {
+
+const std::string Key = LanguageRegistryKey;
+
+// Settings go to a temporary folder, never to the user's own.
+class LanguagePath : public testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        QSettings::setPath(QSettings::IniFormat, QSettings::UserScope,
+                           QString::fromStdString(settings_.Root()));
+        file_ = files_.Write("russian.lng", "[MainForm]\n");
+    }
+
+    FixtureFolder settings_;
+    FixtureFolder files_;
+    std::string file_;
+};
+
+TEST_F(LanguagePath, RoundTripsAnExistingFile)
+{
+    const std::string odd = files_.Write("\xD1\x80\xD1\x83, [x]=y;#.lng", "");  // "ру, [x]=y;#.lng"
+    for (const auto& path : {file_, odd}) {
+        ASSERT_TRUE(WriteLanguagePath(Key, path));
+        std::string read;
+        EXPECT_TRUE(ReadLanguagePath(Key, read));
+        EXPECT_EQ(read, path);
+    }
+}
+
+TEST_F(LanguagePath, NoStoredChoice)
+{
+    std::string read = "stale";
+    EXPECT_FALSE(ReadLanguagePath(Key, read));
+    EXPECT_EQ(read, "");
+    EXPECT_FALSE(QFile::exists(QString::fromStdString(UserSettingsFile())));  // nothing written
+}
+
+TEST_F(LanguagePath, OnlyAnExistingFileCounts)
+{
+    const std::string stored[] = {
+        files_.Path("deleted.lng"),
+        files_.Root(),  // a folder
+        "",
+    };
+    for (const auto& path : stored) {
+        ASSERT_TRUE(WriteLanguagePath(Key, path));
+        std::string read;
+        EXPECT_FALSE(ReadLanguagePath(Key, read)) << path;
+        EXPECT_EQ(read, path);
+    }
+}
+
+TEST_F(LanguagePath, FileDeletedAfterBeingChosen)
+{
+    ASSERT_TRUE(WriteLanguagePath(Key, file_));
+    ASSERT_TRUE(QFile::remove(QString::fromStdString(file_)));
+    std::string read;
+    EXPECT_FALSE(ReadLanguagePath(Key, read));
+}
+
+TEST_F(LanguagePath, KeysAreSeparate)
+{
+    ASSERT_TRUE(WriteLanguagePath("Software\\VeloraLab\\Other", file_));
+    std::string read;
+    EXPECT_FALSE(ReadLanguagePath(Key, read));
+    ASSERT_TRUE(WriteLanguagePath(Key, file_));
+    EXPECT_TRUE(ReadLanguagePath(Key, read));
+}
+
+TEST_F(LanguagePath, WriteFailureIsReported)
+{
+    // The settings folder would have to be made inside a plain file.
+    QSettings::setPath(QSettings::IniFormat, QSettings::UserScope,
+                       QString::fromStdString(file_));
+    EXPECT_FALSE(WriteLanguagePath(Key, file_));
+    std::string read;
+    EXPECT_FALSE(ReadLanguagePath(Key, read));
+}
+
+} // namespace

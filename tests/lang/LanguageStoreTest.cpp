@@ -1,0 +1,114 @@
+// The process-wide table: loading, lookups and the invalid-file handler.
+
+#include "lang/LanguageStore.h"
+#include "LanguageTestSupport.h"
+
+#include <gtest/gtest.h>
+
+#include <climits>
+#include <string>
+
+namespace {
+
+class LanguageStore : public testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        ClearLanguageTable();
+        SetInvalidLanguageFileHandler([this] {
+            ++invalidCalls_;
+            sectionsSeenByHandler_ = GetLanguageTable().Sections().size();
+        });
+        english_ = folder_.Write("english.lng", "[MainForm]\nCaption=Rovo Velora\nFile1=&File\n");
+    }
+
+    void TearDown() override
+    {
+        SetInvalidLanguageFileHandler(nullptr);
+        ClearLanguageTable();
+    }
+
+    FixtureFolder folder_;
+    std::string english_;
+    int invalidCalls_ = 0;
+    std::size_t sectionsSeenByHandler_ = 99;
+};
+
+TEST_F(LanguageStore, LoadsAndLooksUp)
+{
+    ASSERT_TRUE(LoadLanguageFile(english_));
+    const int main = FindSection("MainForm");
+    ASSERT_EQ(main, 0);
+    EXPECT_EQ(TranslateKey(main, "file1"), "&File");
+    std::string text = "default";
+    EXPECT_TRUE(TryTranslate(text, main, "Caption"));
+    EXPECT_EQ(text, "Rovo Velora");
+    EXPECT_EQ(invalidCalls_, 0);
+}
+
+TEST_F(LanguageStore, NoSectionBeforeAnyLoad)
+{
+    const int main = FindSection("MainForm");
+    EXPECT_EQ(main, -1);
+    std::string text = "default";
+    EXPECT_FALSE(TryTranslate(text, main, "Caption"));
+    EXPECT_EQ(text, "default");
+    EXPECT_EQ(TranslateKey(main, "Caption"), "UNTRANSLATED");
+    EXPECT_EQ(TranslateKey(INT_MAX, "Caption"), "UNTRANSLATED");
+}
+
+TEST_F(LanguageStore, FailedOrSkippedLoadKeepsThePreviousTable)
+{
+    ASSERT_TRUE(LoadLanguageFile(english_));
+    EXPECT_FALSE(LoadLanguageFile(folder_.Path("missing.lng")));
+    EXPECT_FALSE(LoadLanguageFile(folder_.Root()));
+    EXPECT_TRUE(LoadLanguageFile(folder_.Path("English")));
+    EXPECT_EQ(TranslateKey(FindSection("MainForm"), "Caption"), "Rovo Velora");
+}
+
+TEST_F(LanguageStore, EachLoadReplacesTheTable)
+{
+    ASSERT_TRUE(LoadLanguageFile(english_));
+    ASSERT_TRUE(LoadLanguageFile(folder_.Write("other.lng", "[Other]\nx=1")));
+    EXPECT_EQ(FindSection("MainForm"), -1);
+    EXPECT_EQ(TranslateKey(FindSection("Other"), "x"), "1");
+}
+
+TEST_F(LanguageStore, InvalidFileCallsTheHandlerOnceWithTheTableEmpty)
+{
+    ASSERT_TRUE(LoadLanguageFile(english_));
+    const std::string invalid = folder_.Write("bad.lng", "Caption=x\n[MainForm]\nFile1=y\nz=1\n");
+    EXPECT_TRUE(LoadLanguageFile(invalid));
+    EXPECT_EQ(invalidCalls_, 1);
+    EXPECT_EQ(sectionsSeenByHandler_, 0u);
+    EXPECT_TRUE(GetLanguageTable().IsEmpty());
+    EXPECT_EQ(FindSection("MainForm"), -1);
+}
+
+TEST_F(LanguageStore, InvalidFileWithoutHandlerStillLoads)
+{
+    SetInvalidLanguageFileHandler(nullptr);
+    ASSERT_TRUE(LoadLanguageFile(english_));
+    EXPECT_TRUE(LoadLanguageFile(folder_.Write("bad.lng", "a=b")));
+    EXPECT_TRUE(GetLanguageTable().IsEmpty());
+}
+
+TEST_F(LanguageStore, ParsingHelpersActOnTheSameTable)
+{
+    const int s = AddSection("MainForm");
+    // No "i" in these: under a Turkish collation "I" and "i" are not a case pair.
+    EXPECT_TRUE(AddEntry(s, "Label=Ok"));
+    EXPECT_FALSE(AddEntry(s, "LABEL=OK"));
+    EXPECT_EQ(TranslateKey(FindSection("MainForm"), "label"), "Ok");
+
+    EXPECT_TRUE(ParseLanguageLines({"[A]", "k=v"}));
+    EXPECT_EQ(TranslateKey(FindSection("A"), "K"), "v");
+    EXPECT_EQ(invalidCalls_, 0);
+
+    EXPECT_FALSE(ParseLanguageLines({"k=v", "[A]"}));
+    EXPECT_EQ(invalidCalls_, 1);
+    EXPECT_TRUE(GetLanguageTable().IsEmpty());
+}
+
+} // namespace

@@ -1,0 +1,48 @@
+#pragma once
+// Helpers of the language tests: writing fixture files and showing a table as one string.
+
+#include "lang/LanguageTable.h"
+
+#include <QDir>
+#include <QString>
+#include <QTemporaryDir>
+
+#include <fstream>
+#include <string>
+
+// The table as one line: each section as "[name]{entry|entry}", in order.
+inline std::string Dump(const LanguageTable& table)
+{
+    std::string text;
+    for (const auto& section : table.Sections()) {
+        text += "[" + section.name + "]{";
+        for (std::size_t i = 0; i < section.entries.size(); ++i)
+            text += (i == 0 ? "" : "|") + section.entries[i].line;
+        text += "}";
+    }
+    return text;
+}
+
+// A temporary folder that fixture files are written into; removed with the object.
+class FixtureFolder
+{
+public:
+    std::string Path(const std::string& name) const
+    {
+        return QDir(dir_.path()).filePath(QString::fromStdString(name)).toStdString();
+    }
+
+    // Writes bytes, exactly, to the named file and answers its path.
+    std::string Write(const std::string& name, const std::string& bytes) const
+    {
+        const std::string path = Path(name);
+        std::ofstream out(path, std::ios::binary | std::ios::trunc);
+        out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+        return path;
+    }
+
+    std::string Root() const { return dir_.path().toStdString(); }
+
+private:
+    QTemporaryDir dir_;
+};
