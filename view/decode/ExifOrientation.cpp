@@ -1,0 +1,71 @@
+#include "view/decode/ExifOrientation.h"
+
+#include <array>
+#include <cstring>
+
+namespace {
+
+constexpr std::array<std::uint8_t, 6> kExifId{'E', 'x', 'i', 'f', 0, 0};
+constexpr std::uint16_t kOrientationTag = 0x0112;
+constexpr std::uint16_t kTypeShort = 3;
+constexpr std::size_t kEntrySize = 12;
+
+// Reads integers of the TIFF block in its own byte order; every read is checked by the caller.
+class TiffReader
+{
+public:
+    TiffReader(std::span<const std::uint8_t> tiff, bool bigEndian) : tiff_(tiff), big_(bigEndian) {}
+
+    bool Has(std::size_t offset, std::size_t count) const
+    {
+        return offset <= tiff_.size() && count <= tiff_.size() - offset;
+    }
+    std::uint16_t U16(std::size_t offset) const
+    {
+        const unsigned a = tiff_[offset], b = tiff_[offset + 1];
+        return static_cast<std::uint16_t>(big_ ? (a << 8) | b : (b << 8) | a);
+    }
+    std::uint32_t U32(std::size_t offset) const
+    {
+        const std::uint32_t hi = U16(offset), lo = U16(offset + 2);
+        return big_ ? (hi << 16) | lo : (lo << 16) | hi;
+    }
+
+private:
+    std::span<const std::uint8_t> tiff_;
+    bool big_;
+};
+
+}  // namespace
+
+int ReadExifOrientation(std::span<const std::uint8_t> app1)
+{
+    if (app1.size() < kExifId.size() + 8 || std::memcmp(app1.data(), kExifId.data(), kExifId.size()) != 0)
+        return 1;
+    const std::span<const std::uint8_t> tiff = app1.subspan(kExifId.size());
+    bool bigEndian = false;
+    if (tiff[0] == 'M' && tiff[1] == 'M')
+        bigEndian = true;
+    else if (!(tiff[0] == 'I' && tiff[1] == 'I'))
+        return 1;
+    const TiffReader in(tiff, bigEndian);
+    if (in.U16(2) != 42)
+        return 1;
+
+    const std::size_t ifd = in.U32(4);
+    if (!in.Has(ifd, 2))
+        return 1;
+    const std::size_t count = in.U16(ifd);
+    for (std::size_t i = 0; i < count; ++i) {
+        const std::size_t entry = ifd + 2 + i * kEntrySize;
+        if (!in.Has(entry, kEntrySize))
+            return 1;
+        if (in.U16(entry) != kOrientationTag)
+            continue;
+        if (in.U16(entry + 2) != kTypeShort || in.U32(entry + 4) < 1)
+            return 1;
+        const int value = in.U16(entry + 8);  // a single SHORT sits at the start of the value field
+        return value >= 1 && value <= 8 ? value : 1;
+    }
+    return 1;
+}

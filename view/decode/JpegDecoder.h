@@ -1,0 +1,22 @@
+#pragma once
+// JPEG files through libjpeg(-turbo), decoded straight into the 32-bit photo bitmap and turned
+// upright by their EXIF orientation.
+#include "view/decode/PictureLimits.h"
+
+#include <QImage>
+#include <QString>
+
+#include <cstdint>
+#include <span>
+
+// Most progressive scans a file may hold; real encoders write about ten.
+inline constexpr int kMaxJpegScans = 1000;
+
+// Returns a Format_RGB32 image. Throws PictureError when the data is not a JPEG, is truncated or
+// corrupt (libjpeg's warnings about lost data count as failures), exceeds the limits, declares
+// far more pixels than its data could hold, or has more than kMaxJpegScans scans.
+QImage DecodeJpeg(std::span<const std::uint8_t> data, const PictureLimits& limits = kPhotoLimits);
+
+// The same from a file, read in pieces while it is decoded, so that opening a photo costs no
+// more memory than its bitmap. Also throws the "Cannot open file" failures of PictureFile.h.
+QImage DecodeJpegFile(const QString& path, const PictureLimits& limits = kPhotoLimits);

@@ -1,0 +1,27 @@
+#pragma once
+// Windows metafiles (WMF) through libwmf's SVG output.
+#include <QByteArray>
+#include <QSize>
+#include <QSizeF>
+
+struct _wmfAPI;
+
+class WmfToSvg
+{
+public:
+    // Opens and scans the metafile; throws PictureError when libwmf cannot read it. data must
+    // outlive this object.
+    explicit WmfToSvg(QByteArray& data);
+    ~WmfToSvg();
+    WmfToSvg(const WmfToSvg&) = delete;
+    WmfToSvg& operator=(const WmfToSvg&) = delete;
+
+    // The drawing's own size as libwmf sees it (for metafiles without a placeable header).
+    QSizeF DrawingSize();
+    // The whole drawing as an SVG document of the given pixel size.
+    QByteArray Convert(QSize size);
+
+private:
+    _wmfAPI* api_ = nullptr;
+    float bbox_[4] = {};  // the scanned bounding box: left, top, right, bottom
+};
