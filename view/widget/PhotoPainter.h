@@ -1,6 +1,6 @@
 #pragma once
 // Paints the exposed part of a view: the background around the photo and the visible part of the
-// photo, nearest neighbour, through a scratch buffer the size of the exposed part. The photo is
+// photo, nearest neighbour, through a small scratch buffer, a band of rows at a time. The photo is
 // never converted or copied as a whole.
 
 #include "view/geometry/NearestSampler.h"
@@ -24,6 +24,8 @@ public:
                const viewgeo::ViewMapping& mapping, const QColor& background);
 
 private:
+    static constexpr int kBandPixels = 16 * 1024;  // at most this many pixels per band
+
     void paintPart(QPainter& painter, const QImage& photo, const viewgeo::ViewMapping& mapping,
                    const QRect& part);
 
