@@ -14,6 +14,8 @@
 #include "platform/gui/ErrorDisplay.h"
 #include "platform/gui/GuardedCall.h"
 #include "platform/gui/WindowPlacement.h"
+#include "view/widget/PictureLayer.h"
+#include "view/widget/TImgView32.h"
 
 namespace {
 
@@ -89,6 +91,8 @@ void TMainForm::FormCreate()
 void TMainForm::FormShow()
 {
     // The steps run in this order; a failure skips the rest of them.
+    if (CrossLayerH == nullptr || CrossLayerV == nullptr)
+        CreateCrossCursor();
 }
 
 void TMainForm::FormClose()

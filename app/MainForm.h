@@ -5,11 +5,14 @@
 // MainFormLayout.cpp, the tool panels in MainFormPanels.cpp, and the commands still to be
 // filled in in MainFormCommands.cpp.
 #include <QMainWindow>
+#include <QPoint>
+#include <QPointer>
 
 #include <string>
 
 #include "app/SvgImageList.h"
 #include "measure/MeasureSet.h"
+#include "platform/gui/OpenDialog.h"
 #include "score/BeautyScore.h"
 
 class QAction;
@@ -25,6 +28,9 @@ class TfrmImportDlg;
 class TNpsUrl;
 class ToolPanel;
 class ToolPanelTab;
+class PictureLayer;
+class TImgView32;
+class ViewLayer;
 
 namespace platform {
 class ErrorDisplay;
@@ -68,7 +74,7 @@ public:
     QPlainTextEdit* MemInfo = nullptr;
     TNpsUrl* LabURL = nullptr;
     QLabel* ImgPreview = nullptr;
-    QWidget* Image = nullptr;  // the photo view
+    TImgView32* Image = nullptr;  // the photo view
     QStatusBar* StatusBar = nullptr;
     SvgImageList ImgListAction;     // 32 x 32 command icons
     SvgImageList ImgListToolPanel;  // 8 x 8 state marks: 0 untouched, 1 current, 2 measured
@@ -100,6 +106,34 @@ public:
     // Sets a command's hint: the part before "|" becomes the tool tip, the part after it the
     // status-bar text; a hint without "|" serves as both.
     static void SetActionHint(QAction& action, const std::string& hint);
+
+    // ---- The photo view (MainFormPhoto.cpp) ----
+    static constexpr int MeasureSectionIndex = 1;  // the Measure section of ToolPanelMeasure
+    QPointer<PictureLayer> CrossLayerH;  // the cross lines; absent until CreateCrossCursor
+    QPointer<PictureLayer> CrossLayerV;
+    bool Panning = false;  // the hand tool's drag, shared by both photo views
+    QPoint PanLast;        // the last mouse position the drag processed, in view pixels
+    platform::OpenDialog OpenDialog{QStringLiteral("All picture files|*.jpg; *.bmp|All files|*.*")};
+
+    // The view the zoom, fit and hand-tool commands act on: the import wizard's while the wizard
+    // is the active window, the main view otherwise.
+    TImgView32& ActiveView() const;
+    bool IsImportDlgActive() const;
+    // Opens a picture file as the photo: the measurement is reset and the photo fitted.
+    void acFileOpenAccept(const QString& fileName);
+    void CreateCrossCursor();
+    // Forgets the measurement: markers, state marks, slots and the current item.
+    void ResetMeasure();
+    // Connects a photo view's mouse to the handlers below (the main view, and the wizard's).
+    void AttachImageMouse(TImgView32* view);
+
+    void ImageMouseDown(TImgView32* Sender, Qt::MouseButton Button, Qt::KeyboardModifiers Shift, int X, int Y,
+                        ViewLayer* Layer);
+    void ImageMouseMove(TImgView32* Sender, Qt::KeyboardModifiers Shift, int X, int Y, ViewLayer* Layer);
+    void ImageMouseUp(TImgView32* Sender, Qt::MouseButton Button, Qt::KeyboardModifiers Shift, int X, int Y,
+                      ViewLayer* Layer);
+    void ImgViewMouseWheelDown();
+    void ImgViewMouseWheelUp();
 
     // ---- Life cycle ----
     void FormCreate();
@@ -144,7 +178,7 @@ private:
     void buildToolBar();
     void buildStatusBar();
     void buildCentre();
-    QWidget* createPhotoView();
+    TImgView32* createPhotoView();
     void buildToolPanels();  // MainFormPanels.cpp
     void buildImportPanel();
     void buildMeasurePanel();

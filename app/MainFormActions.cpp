@@ -87,4 +87,11 @@ void TMainForm::buildActions()
         platform::ConnectGuarded(action, this, m_errorDisplay, [this, handler = row.handler] { (this->*handler)(); });
         this->*row.member = action;
     }
+    // The zoom keys of every picture viewer, besides the menus and the tool bar. They work in the
+    // import wizard too, where they act on its view.
+    acZoomIn->setShortcuts({QKeySequence(QKeySequence::ZoomIn), QKeySequence(Qt::CTRL | Qt::Key_Equal)});
+    acZoomOut->setShortcuts({QKeySequence(QKeySequence::ZoomOut)});
+    acActualPixels->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_0));
+    for (QAction* zoom : {acZoomIn, acZoomOut, acActualPixels})
+        zoom->setShortcutContext(Qt::ApplicationShortcut);
 }

@@ -3,27 +3,9 @@
 // entry already; until its body is written it does nothing.
 #include "app/MainForm.h"
 
-void TMainForm::acFileOpenExecute() {}
-
 void TMainForm::acImportFotoExecute() {}
 
 void TMainForm::AcGetBeautyIndexExecute() {}
-
-void TMainForm::acEditCopyExecute() {}
-
-void TMainForm::acEditPasteExecute() {}
-
-void TMainForm::acFitToScreenExecute() {}
-
-void TMainForm::acActualPixelsExecute() {}
-
-void TMainForm::acZoomInExecute() {}
-
-void TMainForm::acZoomOutExecute() {}
-
-void TMainForm::acHandToolExecute() {}
-
-void TMainForm::acCrossCursorExecute() {}
 
 void TMainForm::AcHelpExecute() {}
 

@@ -10,6 +10,8 @@
 #include <QToolBar>
 
 #include "app/toolpanel/ToolPanelTab.h"
+#include "platform/gui/GuardedCall.h"
+#include "view/widget/TImgView32.h"
 
 namespace {
 
@@ -114,18 +116,31 @@ void TMainForm::buildCentre()
     setCentralWidget(client);
 }
 
-// ============================================================================================
-// The photo view. A plain silver area stands here until the zoomable photo view takes its
-// place: replace this function's body (and the type of the member `Image`) with it.
-// ============================================================================================
-QWidget* TMainForm::createPhotoView()
+// The photo view: silver around the photo, scroll bars when the photo is larger than the view.
+TImgView32* TMainForm::createPhotoView()
 {
-    auto* view = new QWidget;
+    auto* view = new TImgView32;
     view->setObjectName(QStringLiteral("Image"));
-    view->setAutoFillBackground(true);
-    QPalette silver = view->palette();
-    silver.setColor(QPalette::Window, QColor(0xc0, 0xc0, 0xc0));
-    view->setPalette(silver);
+    view->setBackgroundColor(QColor::fromRgb(TImgView32::Silver));
     view->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
+    AttachImageMouse(view);
+    connect(view, &TImgView32::mouseWheelDown, this, [this] { ImgViewMouseWheelDown(); });
+    connect(view, &TImgView32::mouseWheelUp, this, [this] { ImgViewMouseWheelUp(); });
     return view;
+}
+
+void TMainForm::AttachImageMouse(TImgView32* view)
+{
+    connect(view, &TImgView32::mouseDown, this,
+            [this, view](Qt::MouseButton button, Qt::KeyboardModifiers shift, int x, int y, ViewLayer* layer) {
+                platform::RunGuarded(m_errorDisplay, [&] { ImageMouseDown(view, button, shift, x, y, layer); });
+            });
+    connect(view, &TImgView32::mouseMove, this,
+            [this, view](Qt::KeyboardModifiers shift, int x, int y, ViewLayer* layer) {
+                platform::RunGuarded(m_errorDisplay, [&] { ImageMouseMove(view, shift, x, y, layer); });
+            });
+    connect(view, &TImgView32::mouseUp, this,
+            [this, view](Qt::MouseButton button, Qt::KeyboardModifiers shift, int x, int y, ViewLayer* layer) {
+                platform::RunGuarded(m_errorDisplay, [&] { ImageMouseUp(view, button, shift, x, y, layer); });
+            });
 }

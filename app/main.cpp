@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QIcon>
 
+#include "app/LanguageFailure.h"
 #include "app/Startup.h"
 #include "platform/gui/ErrorDisplay.h"
 
@@ -13,6 +14,7 @@ int main(int argc, char** argv)
     QApplication::setWindowIcon(QIcon(QStringLiteral(":/icons/rovo-velora.svg")));
     QApplication::setQuitOnLastWindowClosed(false);
 
+    InstallInvalidLanguageFileHandler();
     platform::MessageBoxErrorDisplay errorDisplay;
     AppWindows windows = CreateAppWindows(errorDisplay);
     errorDisplay.setParent(windows.MainForm.get());

@@ -3,6 +3,7 @@
 #include <QShowEvent>
 
 #include "platform/gui/WindowPlacement.h"
+#include "view/widget/TImgView32.h"
 
 TfrmImportDlg::TfrmImportDlg(QWidget* anchor)
     : QDialog(anchor, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
@@ -12,6 +13,11 @@ TfrmImportDlg::TfrmImportDlg(QWidget* anchor)
     setWindowTitle(tr("Import"));
     setModal(false);
     setFixedSize(ClientSize);
+
+    Image = new TImgView32(this);
+    Image->setObjectName(QStringLiteral("Image"));
+    Image->setScrollBarPolicy(viewgeo::ScrollBarPolicy::Never);
+    Image->setGeometry(ImageGeometry);
 }
 
 void TfrmImportDlg::showEvent(QShowEvent* event)

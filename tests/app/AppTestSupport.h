@@ -3,6 +3,7 @@
 // message box, and a fixture with the program's four windows, the main one shown.
 #include <QApplication>
 #include <QTest>
+#include <QTimer>
 
 #include <gtest/gtest.h>
 
@@ -10,6 +11,23 @@
 
 #include "app/Startup.h"
 #include "platform/gui/ErrorDisplay.h"
+
+// While it lives, any modal dialog a command opens (the Open dialog) is cancelled at once.
+class ModalCloser
+{
+public:
+    ModalCloser()
+    {
+        QObject::connect(&m_timer, &QTimer::timeout, [] {
+            if (QWidget* modal = QApplication::activeModalWidget())
+                modal->close();
+        });
+        m_timer.start(10);
+    }
+
+private:
+    QTimer m_timer;
+};
 
 struct RecordingErrorDisplay : platform::ErrorDisplay
 {

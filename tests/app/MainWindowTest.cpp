@@ -17,6 +17,7 @@
 #include <gtest/gtest.h>
 
 #include "AppTestSupport.h"
+#include "view/widget/TImgView32.h"
 #include "app/toolpanel/ToolPanel.h"
 #include "app/toolpanel/ToolPanelItem.h"
 
@@ -93,7 +94,7 @@ TEST_F(Startup, FrameHasItsBarsAndTheStripBesideThePhotoView)
     EXPECT_EQ(form->Image->objectName(), QStringLiteral("Image"));
     EXPECT_EQ(form->Image->geometry().left(), 217);
     EXPECT_EQ(form->Image->geometry().right(), form->centralWidget()->width() - 1);
-    EXPECT_EQ(form->Image->palette().color(QPalette::Window), QColor(0xc0, 0xc0, 0xc0));
+    EXPECT_EQ(form->Image->backgroundColor(), QColor(0xc0, 0xc0, 0xc0));
 }
 
 struct ActionCase
@@ -118,9 +119,9 @@ const ActionCase Actions[] = {
     {"acEditCopy", "&Copy", "Ctrl+C", "Copy", "", "Edit", true, false, false, true},
     {"acEditPaste", "&Past", "Ctrl+V", "Past", "", "Edit", true, false, false, true},
     {"acFitToScreen", "Fit to screen", "", "Fit to screen", "", "View", true, false, false, true},
-    {"acActualPixels", "Actual Pixels", "", "Actual Pixels", "", "View", true, false, false, true},
-    {"acZoomIn", "Zoom In", "", "Zoom In", "", "View", true, false, false, true},
-    {"acZoomOut", "Zoom Out", "", "Zoom Out", "", "View", true, false, false, true},
+    {"acActualPixels", "Actual Pixels", "Ctrl+0", "Actual Pixels", "", "View", true, false, false, true},
+    {"acZoomIn", "Zoom In", "Ctrl++", "Zoom In", "", "View", true, false, false, true},
+    {"acZoomOut", "Zoom Out", "Ctrl+-", "Zoom Out", "", "View", true, false, false, true},
     {"acHandTool", "Hand Tool", "", "Hand Tool", "", "Tools", true, true, false, true},
     {"acCrossCursor", "Cross cursor", "", "Cross cursor", "", "Tools", true, true, true, true},
     {"AcHelp", "Help", "F1", "Show Help", "Show Help", "Help", false, false, false, true},
@@ -225,6 +226,7 @@ TEST_F(Startup, TheMainWindowStillTakesInputWhileTheErrorIsShown)
 
     // A click on a panel entry of the main window still runs its command.
     QSignalSpy opened(form->acFileOpen, &QAction::triggered);
+    const ModalCloser closer;
     ToolPanelItem* openFoto = form->ToolPanelImport->item(1, 0);
     QTest::mouseClick(openFoto, Qt::LeftButton, {}, openFoto->rect().center());
     EXPECT_EQ(opened.count(), 1);

@@ -209,6 +209,7 @@ TEST_F(Panels, ImportEntriesRunTheirCommandsAndResetTheCursor)
         QAction* command = form->findChild<QAction*>(QString::fromLatin1(c.command));
         QSignalSpy ran(command, &QAction::triggered);
         form->setCursor(Qt::WaitCursor);
+        const ModalCloser closer;
         ToolPanelItem* entry = form->ToolPanelImport->item(c.section, c.item);
         QTest::mouseClick(entry, Qt::LeftButton, {}, entry->rect().center());
         EXPECT_EQ(ran.count(), 1);
