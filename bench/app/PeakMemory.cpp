@@ -2,6 +2,8 @@
 //   bench_peak_memory --make FILE   writes a 6000 x 4000 photo-like JPEG (quality 90)
 //   bench_peak_memory FILE          opens it in the main window and reports how far the peak
 //                                   resident memory rose above the shown, empty program
+//   bench_peak_memory --warm FILE   the same after the program has once decoded a small JPEG of
+//                                   its own, so the decoder's code is already paged in
 // The target: the rise stays within one 32-bit copy of the photo (width x height x 4 bytes).
 #include <QApplication>
 #include <QFile>
@@ -17,6 +19,7 @@
 
 #include "app/Startup.h"
 #include "platform/gui/ErrorDisplay.h"
+#include "view/decode/PictureFormats.h"
 #include "view/widget/TImgView32.h"
 
 namespace {
@@ -71,10 +74,12 @@ int main(int argc, char** argv)
 {
     if (argc == 3 && std::string(argv[1]) == "--make")
         return makePhoto(argv[2]);
-    if (argc != 2) {
-        std::fprintf(stderr, "usage: bench_peak_memory [--make] FILE\n");
+    const bool warm = argc == 3 && std::string(argv[1]) == "--warm";
+    if (argc != 2 && !warm) {
+        std::fprintf(stderr, "usage: bench_peak_memory [--make | --warm] FILE\n");
         return 2;
     }
+    const char* photoPath = argv[argc - 1];
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
     QuietDisplay errors;
@@ -82,6 +87,8 @@ int main(int argc, char** argv)
     windows.MainForm->show();
     for (int i = 0; i < 20; ++i)
         QCoreApplication::processEvents();
+    if (warm)
+        (void)LoadPictureFile(QString::fromLocal8Bit(windows.MainForm->AppFolder) + QStringLiteral("pic/hline.jpg"));
 
     const long emptyPeak = statusKiB("VmHWM");
     const long empty = statusKiB("VmRSS");
@@ -89,7 +96,7 @@ int main(int argc, char** argv)
         std::fprintf(stderr, "cannot reset the peak (needs Linux 4.0 or later)\n");
         return 1;
     }
-    windows.MainForm->acFileOpenAccept(QString::fromLocal8Bit(argv[1]));
+    windows.MainForm->acFileOpenAccept(QString::fromLocal8Bit(photoPath));
     windows.MainForm->Image->repaint();
     for (int i = 0; i < 20; ++i)
         QCoreApplication::processEvents();
