@@ -187,7 +187,7 @@ TEST_F(PhotoCommands, FailedOpenKeepsPhotoViewAndMeasurement)
     const QImage photo = view->bitmap();
 
     const QString failures[] = {
-        brokenFile("broken.jpg", QByteArray("\xff\xd8\xff\xe0 not really a jpeg", 25)),
+        brokenFile("broken.jpg", QByteArray("\xff\xd8\xff\xe0") + "not really a jpeg"),
         brokenFile("picture.xyz", "whatever"),
         folder.filePath(QStringLiteral("missing.bmp")),
     };
