@@ -1,13 +1,20 @@
 // Draws the program's own data pictures into data/pic:
 //   cross.bmp            the cross lines' picture (stretched over a one-pixel-wide line)
 //   hline.jpg, vline.jpg the guide pictures of the width and height markers
+//   1.jpg .. 9.jpg       the sample pictures of the nine measure items: a drawn face with the
+//                        two landmarks of the item and the distance between them
 // Run through scripts/make-data; the results are committed.
+#include <QByteArray>
 #include <QCoreApplication>
 #include <QDir>
 #include <QGuiApplication>
 #include <QImage>
 #include <QPainter>
+#include <QPainterPath>
 #include <QPen>
+
+#include <algorithm>
+#include <utility>
 
 #include <cstdio>
 
@@ -60,6 +67,122 @@ QImage guide(bool vertical)
     return image;
 }
 
+// The drawn face all sample pictures share, on a 274 x 332 canvas (twice the preview's size).
+// Landmarks, in canvas pixels:
+constexpr qreal HairlineY = 88, PupilY = 160, NoseBaseY = 214, LipsY = 250, ChinY = 306;
+constexpr qreal LeftPupilX = 100, RightPupilX = 174, InnerLeftX = 119, InnerRightX = 155;
+constexpr qreal NoseLeftX = 121, NoseRightX = 153, MouthLeftX = 106, MouthRightX = 168;
+constexpr qreal FaceLeftX = 44, FaceRightX = 230, FaceWidthY = 182;
+
+void drawFace(QPainter& p)
+{
+    p.fillRect(QRectF(0, 0, 274, 332), QColor(246, 248, 252));
+    const QColor hair(92, 62, 44), skin(243, 211, 186), line(120, 84, 66);
+    p.setPen(Qt::NoPen);
+    p.setBrush(hair);
+    p.drawEllipse(QRectF(34, 40, 206, 250));
+    p.setBrush(skin);
+    p.drawRect(QRectF(112, 280, 50, 52));  // neck
+    p.drawEllipse(QPointF(137, 190), 93, 117);
+    p.setBrush(hair);  // fringe down to the hairline
+    p.drawChord(QRectF(40, 30, 194, 116), 0, 180 * 16);
+    p.setBrush(skin);
+    p.drawEllipse(QRectF(36, 150, 16, 44));   // ears
+    p.drawEllipse(QRectF(222, 150, 16, 44));
+    // Brows, eyes, nose and mouth.
+    p.setPen(QPen(line, 4, Qt::SolidLine, Qt::RoundCap));
+    p.drawArc(QRectF(78, 134, 46, 16), 20 * 16, 140 * 16);
+    p.drawArc(QRectF(150, 134, 46, 16), 20 * 16, 140 * 16);
+    p.setPen(QPen(line, 1.5));
+    p.setBrush(Qt::white);
+    p.drawEllipse(QRectF(LeftPupilX - 19, PupilY - 8, 38, 16));
+    p.drawEllipse(QRectF(RightPupilX - 19, PupilY - 8, 38, 16));
+    p.setBrush(QColor(70, 110, 150));
+    p.drawEllipse(QPointF(LeftPupilX, PupilY), 6.5, 6.5);
+    p.drawEllipse(QPointF(RightPupilX, PupilY), 6.5, 6.5);
+    p.setPen(QPen(line, 2, Qt::SolidLine, Qt::RoundCap));
+    p.setBrush(Qt::NoBrush);
+    p.drawLine(QPointF(134, 172), QPointF(130, 204));
+    p.drawArc(QRectF(NoseLeftX, 198, NoseRightX - NoseLeftX, 18), 200 * 16, 140 * 16);
+    p.setPen(Qt::NoPen);
+    p.setBrush(QColor(200, 110, 110));
+    QPainterPath lips;
+    lips.moveTo(MouthLeftX, LipsY);
+    lips.cubicTo(122, 240, 152, 240, MouthRightX, LipsY);
+    lips.cubicTo(152, 264, 122, 264, MouthLeftX, LipsY);
+    p.drawPath(lips);
+}
+
+// A dimension line with arrowheads between two points, with dashed extension lines across it
+// so the user sees exactly which landmarks it joins.
+void drawDimension(QPainter& p, QPointF from, QPointF to, bool vertical)
+{
+    const QColor ink(215, 30, 45);
+    p.setPen(QPen(ink, 1.5, Qt::DashLine));
+    const qreal reach = 16;
+    for (const QPointF& end : {from, to}) {
+        if (vertical)
+            p.drawLine(QPointF(end.x() - reach, end.y()), QPointF(end.x() + reach, end.y()));
+        else
+            p.drawLine(QPointF(end.x(), end.y() - reach), QPointF(end.x(), end.y() + reach));
+    }
+    p.setPen(QPen(ink, 3, Qt::SolidLine, Qt::RoundCap));
+    p.drawLine(from, to);
+    p.setPen(Qt::NoPen);
+    p.setBrush(ink);
+    const QPointF along = (to - from) / std::max<qreal>(1.0, QLineF(from, to).length());
+    const QPointF across(-along.y(), along.x());
+    for (const auto& [tip, dir] : {std::pair{from, along}, std::pair{to, -along}}) {
+        const QPointF base = tip + dir * 10;
+        const QPointF head[] = {tip, base + across * 5, base - across * 5};
+        p.drawPolygon(head, 3);
+    }
+}
+
+void drawBadge(QPainter& p, int item)
+{
+    p.setPen(Qt::NoPen);
+    p.setBrush(QColor(40, 90, 160));
+    p.drawEllipse(QRectF(8, 8, 40, 40));
+    p.setPen(Qt::white);
+    QFont font = p.font();
+    font.setPixelSize(24);
+    font.setBold(true);
+    p.setFont(font);
+    p.drawText(QRectF(8, 8, 40, 40), Qt::AlignCenter, QString::number(item));
+}
+
+QImage sample(int item)
+{
+    QImage image(274, 332, QImage::Format_RGB32);
+    QPainter p(&image);
+    p.setRenderHint(QPainter::Antialiasing);
+    drawFace(p);
+    const qreal side = 252;  // where the heights are drawn, right of the face
+    switch (item) {
+    case 1: drawDimension(p, {MouthLeftX, LipsY}, {MouthRightX, LipsY}, false); break;
+    case 2: drawDimension(p, {FaceLeftX, FaceWidthY}, {FaceRightX, FaceWidthY}, false); break;
+    case 3: drawDimension(p, {LeftPupilX, PupilY}, {RightPupilX, PupilY}, false); break;
+    case 4: drawDimension(p, {InnerLeftX, PupilY}, {InnerRightX, PupilY}, false); break;
+    case 5: drawDimension(p, {NoseLeftX, NoseBaseY}, {NoseRightX, NoseBaseY}, false); break;
+    case 6: drawDimension(p, {side, PupilY}, {side, ChinY}, true); break;
+    case 7: drawDimension(p, {side, PupilY}, {side, LipsY}, true); break;
+    case 8: drawDimension(p, {side, PupilY}, {side, NoseBaseY}, true); break;
+    case 9: drawDimension(p, {side, HairlineY}, {side, PupilY}, true); break;
+    default: break;
+    }
+    if (item >= 6) {  // the landmarks the height joins, carried across the face
+        p.setPen(QPen(QColor(215, 30, 45, 150), 1.2, Qt::DotLine));
+        const qreal top = item == 9 ? HairlineY : PupilY;
+        const qreal bottom = item == 6 ? ChinY : item == 7 ? LipsY : item == 8 ? NoseBaseY : PupilY;
+        p.drawLine(QPointF(60, top), QPointF(side, top));
+        p.drawLine(QPointF(60, bottom), QPointF(side, bottom));
+    }
+    drawBadge(p, item);
+    p.end();
+    return image;
+}
+
 } // namespace
 
 int main(int argc, char** argv)
@@ -73,5 +196,7 @@ int main(int argc, char** argv)
     bool ok = save(crossLine(), dir, "cross.bmp");
     ok = save(guide(false), dir, "hline.jpg", 92) && ok;
     ok = save(guide(true), dir, "vline.jpg", 92) && ok;
+    for (int item = 1; item <= 9; ++item)
+        ok = save(sample(item), dir, QByteArray::number(item).append(".jpg").constData(), 92) && ok;
     return ok ? 0 : 1;
 }
