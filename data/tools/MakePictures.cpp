@@ -3,6 +3,8 @@
 //   hline.jpg, vline.jpg the guide pictures of the width and height markers
 //   1.jpg .. 9.jpg       the sample pictures of the nine measure items: a drawn face with the
 //                        two landmarks of the item and the distance between them
+//   imp0.jpg .. imp2.jpg the import wizard's samples of its three requirements: a suitable face,
+//                        with a small unsuitable one beside it
 // Run through scripts/make-data; the results are committed.
 #include <QByteArray>
 #include <QCoreApplication>
@@ -74,9 +76,18 @@ constexpr qreal LeftPupilX = 100, RightPupilX = 174, InnerLeftX = 119, InnerRigh
 constexpr qreal NoseLeftX = 121, NoseRightX = 153, MouthLeftX = 106, MouthRightX = 168;
 constexpr qreal FaceLeftX = 44, FaceRightX = 230, FaceWidthY = 182;
 
-void drawFace(QPainter& p)
+// What makes a photo unsuitable, for the wizard's counter-examples.
+enum class Flaw { None, Turned, Covered, Smiling };
+
+void drawFace(QPainter& p, Flaw flaw = Flaw::None)
 {
     p.fillRect(QRectF(0, 0, 274, 332), QColor(246, 248, 252));
+    if (flaw == Flaw::Turned) {  // the features slide towards one side, one ear disappears
+        p.save();
+        p.translate(137, 190);
+        p.shear(-0.18, 0);
+        p.translate(-137, -190);
+    }
     const QColor hair(92, 62, 44), skin(243, 211, 186), line(120, 84, 66);
     p.setPen(Qt::NoPen);
     p.setBrush(hair);
@@ -111,6 +122,24 @@ void drawFace(QPainter& p)
     lips.cubicTo(122, 240, 152, 240, MouthRightX, LipsY);
     lips.cubicTo(152, 264, 122, 264, MouthLeftX, LipsY);
     p.drawPath(lips);
+    if (flaw == Flaw::Smiling) {  // an open, laughing mouth
+        p.setBrush(QColor(120, 40, 40));
+        p.drawChord(QRectF(MouthLeftX - 4, LipsY - 14, MouthRightX - MouthLeftX + 8, 34), 180 * 16, 180 * 16);
+        p.setBrush(Qt::white);
+        p.drawRect(QRectF(MouthLeftX + 10, LipsY + 2, MouthRightX - MouthLeftX - 20, 5));
+    }
+    if (flaw == Flaw::Covered) {  // dark glasses and a fringe over the brows
+        p.setPen(QPen(QColor(40, 40, 40), 3));
+        p.setBrush(QColor(40, 40, 50, 220));
+        p.drawRoundedRect(QRectF(LeftPupilX - 26, PupilY - 16, 52, 32), 10, 10);
+        p.drawRoundedRect(QRectF(RightPupilX - 26, PupilY - 16, 52, 32), 10, 10);
+        p.drawLine(QPointF(LeftPupilX + 26, PupilY - 4), QPointF(RightPupilX - 26, PupilY - 4));
+        p.setPen(Qt::NoPen);
+        p.setBrush(QColor(92, 62, 44));
+        p.drawChord(QRectF(40, 60, 194, 110), 0, 180 * 16);
+    }
+    if (flaw == Flaw::Turned)
+        p.restore();
 }
 
 // A dimension line with arrowheads between two points, with dashed extension lines across it
@@ -183,6 +212,52 @@ QImage sample(int item)
     return image;
 }
 
+// A round mark: a green tick for the suitable face, a red cross for the unsuitable one.
+void drawVerdict(QPainter& p, QPointF centre, qreal radius, bool good)
+{
+    p.setPen(Qt::NoPen);
+    p.setBrush(good ? QColor(40, 150, 70) : QColor(210, 40, 50));
+    p.drawEllipse(centre, radius, radius);
+    p.setPen(QPen(Qt::white, radius / 4, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+    p.setBrush(Qt::NoBrush);
+    const qreal r = radius * 0.5;
+    if (good) {
+        const QPointF tick[] = {centre + QPointF(-r, 0), centre + QPointF(-r / 3, r * 0.7), centre + QPointF(r, -r * 0.6)};
+        p.drawPolyline(tick, 3);
+    } else {
+        p.drawLine(centre + QPointF(-r, -r), centre + QPointF(r, r));
+        p.drawLine(centre + QPointF(-r, r), centre + QPointF(r, -r));
+    }
+}
+
+// The wizard's sample: the suitable face large, the unsuitable one small in the corner.
+QImage requirementSample(Flaw flaw)
+{
+    QImage image(290, 322, QImage::Format_RGB32);
+    image.fill(QColor(246, 248, 252));
+    QPainter p(&image);
+    p.setRenderHint(QPainter::Antialiasing);
+    p.save();
+    p.translate(8, 0);
+    p.scale(0.97, 0.97);
+    drawFace(p);
+    p.restore();
+    drawVerdict(p, {34, 34}, 22, true);
+
+    const QRectF inset(178, 200, 104, 114);
+    p.save();
+    p.translate(inset.topLeft());
+    p.scale(inset.width() / 274, inset.height() / 332);
+    drawFace(p, flaw);
+    p.restore();
+    p.setPen(QPen(QColor(150, 160, 175), 2));
+    p.setBrush(Qt::NoBrush);
+    p.drawRect(inset);
+    drawVerdict(p, inset.topRight() + QPointF(-14, 14), 11, false);
+    p.end();
+    return image;
+}
+
 } // namespace
 
 int main(int argc, char** argv)
@@ -198,5 +273,8 @@ int main(int argc, char** argv)
     ok = save(guide(true), dir, "vline.jpg", 92) && ok;
     for (int item = 1; item <= 9; ++item)
         ok = save(sample(item), dir, QByteArray::number(item).append(".jpg").constData(), 92) && ok;
+    ok = save(requirementSample(Flaw::Turned), dir, "imp0.jpg", 92) && ok;
+    ok = save(requirementSample(Flaw::Covered), dir, "imp1.jpg", 92) && ok;
+    ok = save(requirementSample(Flaw::Smiling), dir, "imp2.jpg", 92) && ok;
     return ok ? 0 : 1;
 }
