@@ -4,7 +4,6 @@
 #include "app/MainForm.h"
 
 #include <QAction>
-#include <QApplication>
 #include <QDir>
 
 #include "app/toolpanel/ToolPanel.h"
@@ -26,7 +25,7 @@ constexpr int CrossLineTag = -1;
 TImgView32& TMainForm::ActiveView() const
 {
     // The wizard's view while the wizard is the active window; the main view otherwise.
-    if (m_importDlg != nullptr && m_importDlg->isActiveWindow() && m_importDlg->Image != nullptr)
+    if (IsImportDlgActive() && m_importDlg->Image != nullptr)
         return *m_importDlg->Image;
     return *Image;
 }
