@@ -11,6 +11,7 @@
 #include "app/HintText.h"
 #include "app/toolpanel/ToolPanel.h"
 #include "import/ErrorMsgForm.h"
+#include "lang/CountryCode.h"
 #include "platform/gui/ErrorDisplay.h"
 #include "platform/gui/GuardedCall.h"
 #include "platform/gui/WindowPlacement.h"
@@ -147,6 +148,11 @@ void TMainForm::ToolPanelImportItemClick(QObject* Sender, int SectionIndex, int 
     if (QAction* command = ToolPanelImport != nullptr ? ToolPanelImport->itemAction(SectionIndex, ItemIndex) : nullptr)
         command->trigger();
     setCursor(Qt::ArrowCursor);
+}
+
+std::string TMainForm::GetCountryCode(bool trailingSeparator) const
+{
+    return CountryCode(MainSectionIndex, trailingSeparator);
 }
 
 TBeautyResult TMainForm::GetBeautyResult()

@@ -2,8 +2,9 @@
 // The main window: owner of the program's state (the measurement, the last score, the language
 // in use, the program's folder) and of every command. Life cycle and state live in
 // MainForm.cpp, the command list in MainFormActions.cpp, menus, tool bar and status bar in
-// MainFormLayout.cpp, the tool panels in MainFormPanels.cpp, and the commands still to be
-// filled in in MainFormCommands.cpp.
+// MainFormLayout.cpp, the tool panels in MainFormPanels.cpp, and the commands in one file per
+// area: MainFormPhoto.cpp, MainFormMeasure.cpp, MainFormReport.cpp, MainFormHelp.cpp,
+// MainFormImport.cpp and MainFormTranslate.cpp.
 #include <QMainWindow>
 #include <QPoint>
 #include <QPointer>
@@ -96,6 +97,10 @@ public:
     QAction* acHelpAbout = nullptr;
     QAction* actGotoTessomark = nullptr;
 
+    // The language file's country code ("countryCod"), empty when it has none; with
+    // trailingSeparator a "\" follows a non-empty code.
+    std::string GetCountryCode(bool trailingSeparator) const;
+
     // Computes the score of the current measurement.
     TBeautyResult GetBeautyResult();
 
@@ -148,10 +153,8 @@ public slots:
     void HelpAbout1Execute();
     void ToolPanelImportItemClick(QObject* Sender, int SectionIndex, int ItemIndex);
 
-    // ==== Commands still to be filled in: bodies in MainFormCommands.cpp ====
+    // ---- Photo commands (MainFormPhoto.cpp) ----
     void acFileOpenExecute();
-    void acImportFotoExecute();
-    void AcGetBeautyIndexExecute();
     void acEditCopyExecute();
     void acEditPasteExecute();
     void acFitToScreenExecute();
@@ -160,13 +163,29 @@ public slots:
     void acZoomOutExecute();
     void acHandToolExecute();
     void acCrossCursorExecute();
+
+    // ---- Measuring on the photo (MainFormMeasure.cpp) ----
+    void ToolPanelMeasureItemClick(QObject* Sender, int SectionIndex, int ItemIndex);
+    void StartMeasure(int item);  // 1..9 starts measuring that item; 0 stops measuring
+    // ---- end of measuring ----
+
+    // ---- The score and the web report (MainFormReport.cpp) ----
+    void AcGetBeautyIndexExecute();
+    // ---- end of the report ----
+
+    // ---- Help, home page and links (MainFormHelp.cpp) ----
     void AcHelpExecute();
     void AcGoToHomePageExecute();
     void actGotoTessomarkExecute();
     void BtnHelpClick();
-    void ToolPanelMeasureItemClick(QObject* Sender, int SectionIndex, int ItemIndex);
-    void StartMeasure(int item);  // 1..9 starts measuring that item; 0 stops measuring
-    // ==== end of the commands still to be filled in ====
+    // ---- end of help ----
+
+    // ---- The import wizard (MainFormImport.cpp) ----
+    void acImportFotoExecute();
+    // ---- end of the import wizard ----
+
+    // ---- Interface translation (MainFormTranslate.cpp) ----
+    // ---- end of translation ----
 
 protected:
     void showEvent(QShowEvent* event) override;
@@ -189,4 +208,16 @@ private:
     TfrmImportDlg* m_importDlg = nullptr;
     TfrmErrorMsg* m_errorMsg = nullptr;
     bool m_shown = false;
+
+    // -- measuring state (MainFormMeasure.cpp) --
+    // -- end of measuring state --
+
+    // -- report state (MainFormReport.cpp, MainFormHelp.cpp) --
+    // -- end of report state --
+
+    // -- import wizard state (MainFormImport.cpp) --
+    // -- end of import wizard state --
+
+    // -- translation state (MainFormTranslate.cpp) --
+    // -- end of translation state --
 };

@@ -8,7 +8,7 @@
 #include <QTextDocument>
 #include <QVBoxLayout>
 
-#include "app/NpsUrl.h"
+#include "platform/gui/NpsUrl.h"
 #include "app/SvgImageList.h"
 #include "app/toolpanel/ToolPanel.h"
 #include "app/toolpanel/ToolPanelItem.h"

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "app/NpsUrl.h"
+#include "platform/gui/NpsUrl.h"
 
 namespace {
 

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "app/HintText.h"
-#include "app/LinkTarget.h"
+#include "platform/gui/LinkTarget.h"
 
 namespace {
 

@@ -9,7 +9,7 @@
 #include <gtest/gtest.h>
 
 #include "AppTestSupport.h"
-#include "app/NpsUrl.h"
+#include "platform/gui/NpsUrl.h"
 #include "app/toolpanel/ToolPanel.h"
 #include "app/toolpanel/ToolPanelItem.h"
 #include "app/toolpanel/ToolPanelSection.h"

@@ -1,6 +1,7 @@
 // The process-wide table: loading, lookups and the invalid-file handler.
 
 #include "lang/LanguageStore.h"
+#include "lang/CountryCode.h"
 #include "LanguageTestSupport.h"
 
 #include <gtest/gtest.h>
@@ -110,5 +111,39 @@ TEST_F(LanguageStore, ParsingHelpersActOnTheSameTable)
     EXPECT_EQ(invalidCalls_, 1);
     EXPECT_TRUE(GetLanguageTable().IsEmpty());
 }
+
+} // namespace
+
+namespace {
+
+struct CountryCodeCase
+{
+    const char* file;
+    bool trailingSeparator;
+    const char* expected;
+};
+
+class CountryCodeTest : public testing::TestWithParam<CountryCodeCase>
+{
+protected:
+    void TearDown() override { ClearLanguageTable(); }
+    FixtureFolder folder_;
+};
+
+TEST_P(CountryCodeTest, ReadsTheCodeOfTheSection)
+{
+    const CountryCodeCase& c = GetParam();
+    ASSERT_TRUE(LoadLanguageFile(folder_.Write("x.lng", c.file)));
+    EXPECT_EQ(CountryCode(FindSection("MainForm"), c.trailingSeparator), c.expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Codes, CountryCodeTest,
+    testing::Values(CountryCodeCase{"[MainForm]\ncountryCod=ru\n", true, "ru\\"},
+                    CountryCodeCase{"[MainForm]\ncountryCod=ru\n", false, "ru"},
+                    CountryCodeCase{"[MainForm]\nCOUNTRYCOD=de\n", true, "de\\"},
+                    CountryCodeCase{"[MainForm]\ncountryCod=\n", true, ""},
+                    CountryCodeCase{"[MainForm]\nCaption=x\n", true, ""},
+                    CountryCodeCase{"[Other]\ncountryCod=ru\n", true, ""}));
 
 } // namespace

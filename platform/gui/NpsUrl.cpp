@@ -1,4 +1,4 @@
-#include "app/NpsUrl.h"
+#include "platform/gui/NpsUrl.h"
 
 #include <QMouseEvent>
 

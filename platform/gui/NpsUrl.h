@@ -7,7 +7,7 @@
 #include <functional>
 #include <string>
 
-#include "app/LinkTarget.h"
+#include "platform/gui/LinkTarget.h"
 
 class TNpsUrl : public QLabel
 {

@@ -1,4 +1,4 @@
-#include "app/LinkTarget.h"
+#include "platform/gui/LinkTarget.h"
 
 std::string_view ProtocolPrefix(TProtocol protocol)
 {
