@@ -3,13 +3,19 @@
 # Sourced by scripts/start, scripts/test and scripts/fuzz; safe to run again (does nothing then).
 set -euo pipefail
 
+# What the build and the tests need, then what the program needs at run time (one list, shared
+# with the package: scripts/runtime-packages.txt).
 ROVO_PACKAGES=(
   build-essential cmake ninja-build pkg-config
-  qt6-base-dev qt6-svg-dev libqt6svg6 qt6-qpa-plugins
+  qt6-base-dev qt6-svg-dev
   libjpeg62-turbo-dev libwmf-dev libemf2svg-dev
   libgtest-dev libgmock-dev libbenchmark-dev
-  fonts-dejavu-core
 )
+while read -r rovo_package _; do
+  case "$rovo_package" in ''|'#'*) continue ;; esac
+  ROVO_PACKAGES+=("$rovo_package")
+done < "$(dirname "${BASH_SOURCE[0]}")/runtime-packages.txt"
+unset rovo_package
 [ "${ROVO_WITH_CLANG:-0}" = 1 ] && ROVO_PACKAGES+=(clang libclang-rt-14-dev)
 
 rovo_missing_packages() {
