@@ -7,6 +7,8 @@
 #include "view/geometry/ViewMapping.h"
 #include "view/widget/ViewLayer.h"
 
+class TImgView32;
+
 class PositionedLayer : public ViewLayer
 {
     Q_OBJECT

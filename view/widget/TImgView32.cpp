@@ -157,6 +157,7 @@ void TImgView32::requestRepaint()
 
 void TImgView32::addLayer(ViewLayer* layer)
 {
+    layer->setParent(this);
     m_layers.append(layer);
 }
 
@@ -171,6 +172,12 @@ void TImgView32::invalidateArea(const QRect& area)
     const QRect visible = area.intersected(viewportRect());
     if (!visible.isEmpty())
         viewport()->update(visible);
+}
+
+void TImgView32::layerPressed(ViewLayer* layer, Qt::MouseButton button,
+                              Qt::KeyboardModifiers modifiers, int x, int y)
+{
+    emit layerMouseDown(layer, button, modifiers, x, y);
 }
 
 viewgeo::ViewInput TImgView32::layoutInput() const

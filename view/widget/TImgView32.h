@@ -17,6 +17,7 @@
 #include "view/geometry/ResizeGrips.h"
 #include "view/geometry/ViewLayout.h"
 #include "view/geometry/ViewMapping.h"
+#include "view/widget/LayerHost.h"
 #include "view/widget/LayerList.h"
 #include "view/widget/PhotoPainter.h"
 #include "view/widget/ViewLayer.h"
@@ -27,7 +28,7 @@
 #include <QPointer>
 
 
-class TImgView32 : public QAbstractScrollArea
+class TImgView32 : public QAbstractScrollArea, public LayerHost
 {
     Q_OBJECT
 
@@ -77,7 +78,7 @@ public:
     // Where the drawn photo lies, in view coordinates (may reach outside the viewport).
     QRect photoRect() const;
     const viewgeo::ViewLayout& layout() const { return m_layout; }
-    const viewgeo::ViewMapping& mapping() const { return m_mapping; }
+    const viewgeo::ViewMapping& mapping() const override { return m_mapping; }
     QPointF viewToPhoto(QPointF view) const;
     QPointF photoToView(QPointF photo) const;
     // The photo pixel drawn at view pixel `view` (outside 0..size-1 off the photo).
@@ -87,8 +88,8 @@ public:
     int layerCount() const { return m_layers.count(); }
     ViewLayer* layer(int index) const { return m_layers.at(index); }
     const QList<ViewLayer*>& layers() const { return m_layers.all(); }
-    int indexOfLayer(const ViewLayer* layer) const { return m_layers.indexOf(layer); }
-    void bringToFront(ViewLayer* layer);
+    int indexOfLayer(const ViewLayer* layer) const override { return m_layers.indexOf(layer); }
+    void bringToFront(ViewLayer* layer) override;
     // Destroys `layer` (same as delete).
     void deleteLayer(ViewLayer* layer);
     // The layer a press at `pos` would go to, or nullptr.
@@ -124,10 +125,12 @@ protected:
     void scrollContentsBy(int dx, int dy) override;
 
 private:
-    friend class ViewLayer;
-    void addLayer(ViewLayer* layer);
-    void removeLayer(ViewLayer* layer);
-    void invalidateArea(const QRect& area);
+    // The layers' calls (LayerHost).
+    void addLayer(ViewLayer* layer) override;
+    void removeLayer(ViewLayer* layer) override;
+    void invalidateArea(const QRect& area) override;
+    void layerPressed(ViewLayer* layer, Qt::MouseButton button, Qt::KeyboardModifiers modifiers,
+                      int x, int y) override;
 
     viewgeo::ViewInput layoutInput() const;
     // Lays the view out again, carrying the scroll positions over by `rule`.

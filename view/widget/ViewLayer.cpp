@@ -1,11 +1,9 @@
 #include "view/widget/ViewLayer.h"
 
-#include "view/widget/TImgView32.h"
-
 #include <QPointer>
 
-ViewLayer::ViewLayer(TImgView32* view)
-    : QObject(view), m_view(view)
+ViewLayer::ViewLayer(LayerHost* view)
+    : m_view(view)
 {
     m_view->addLayer(this);
 }
@@ -54,7 +52,7 @@ void ViewLayer::mousePress(Qt::MouseButton button, Qt::KeyboardModifiers modifie
     const QPointer<ViewLayer> self(this);
     emit mouseDown(button, modifiers, pos.x(), pos.y());
     if (self)
-        emit m_view->layerMouseDown(this, button, modifiers, pos.x(), pos.y());
+        m_view->layerPressed(this, button, modifiers, pos.x(), pos.y());
 }
 
 void ViewLayer::mouseDrag(Qt::KeyboardModifiers, QPoint)

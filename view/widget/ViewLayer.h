@@ -5,16 +5,16 @@
 // layer's place in its view's list, and the mouse calls the view makes. A layer is created on top
 // of its view's list, drawn and taking presses; `delete layer` (or TImgView32::deleteLayer)
 // removes it from the view, which emits layerRemoved, and QObject::destroyed fires as usual, so a
-// QPointer to a layer clears itself.
+// QPointer to a layer clears itself. A layer reaches its view through LayerHost.
 
 #include "view/geometry/ResizeGrips.h"
+#include "view/widget/LayerHost.h"
 
 #include <QObject>
 #include <QPoint>
 #include <QRect>
 
 class QPainter;
-class TImgView32;
 
 class ViewLayer : public QObject
 {
@@ -23,7 +23,8 @@ class ViewLayer : public QObject
 public:
     ~ViewLayer() override;
 
-    TImgView32* view() const { return m_view; }
+    // The view the layer lies on (a TImgView32), as far as a layer needs it.
+    LayerHost* view() const { return m_view; }
 
     int tag() const { return m_tag; }
     void setTag(int tag) { m_tag = tag; }
@@ -65,13 +66,13 @@ signals:
     void mouseDown(Qt::MouseButton button, Qt::KeyboardModifiers modifiers, int x, int y);
 
 protected:
-    explicit ViewLayer(TImgView32* view);
+    explicit ViewLayer(LayerHost* view);
 
     // Repaints `area` of the view if the layer is drawn.
     void invalidate(const QRect& area) const;
 
 private:
-    TImgView32* m_view;
+    LayerHost* m_view;
     int m_tag = 0;
     bool m_visible = true;
     bool m_takesPresses = true;

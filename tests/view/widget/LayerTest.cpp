@@ -186,6 +186,24 @@ TEST_F(ViewLayers, DestroyedLayersLeaveTheListWithNotice)
     EXPECT_EQ(view->layer(0), red);
 }
 
+TEST_F(ViewLayers, AViewOwnsItsLayersAndDeletesOnlyThose)
+{
+    EXPECT_EQ(red->parent(), view);
+    EXPECT_EQ(red->view(), view);
+
+    auto* other = new TImgView32(window.get());
+    const QPointer<PictureLayer> stranger(new PictureLayer(other));
+    view->deleteLayer(stranger);
+    EXPECT_FALSE(stranger.isNull());
+    EXPECT_EQ(view->layerCount(), 2);
+
+    // The view's end takes its layers along, without layerRemoved.
+    QSignalSpy removed(other, &TImgView32::layerRemoved);
+    delete other;
+    EXPECT_TRUE(stranger.isNull());
+    EXPECT_EQ(removed.size(), 0);
+}
+
 TEST_F(ViewLayers, AMoveRepaintsOnlyTheOldAndNewPlaces)
 {
     QApplication::processEvents();
