@@ -102,19 +102,25 @@ void TMainForm::ItLanguageClick(QAction* Sender)
 {
     // The entry is replaced by the rebuild below: only its path is used, read here.
     const std::string path = Sender->statusTip().toUtf8().toStdString();
+    // When nothing changes, the entry's check mark (toggled by the click) is put back.
+    const auto keepLanguage = [&] { Sender->setChecked(SameLanguagePath(path, CurrentLanguageFile)); };
     LanguageTable probe;
     switch (LoadLanguageFileInto(probe, path)) {
     case LanguageLoad::Invalid:
         // The interface, the photo and the measurement stay as they are.
+        keepLanguage();
         m_errorDisplay.showError(InvalidLanguageFileText);
         return;
     case LanguageLoad::Unreadable:
+        keepLanguage();
         return;
     case LanguageLoad::Loaded:
     case LanguageLoad::Skipped:
         break;
     }
-    if (!WriteLanguagePath(LanguageRegistryKey, path))
+    if (!WriteLanguagePath(LanguageRegistryKey, path)) {
+        keepLanguage();
         return;
+    }
     FormShow();
 }
