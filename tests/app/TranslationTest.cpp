@@ -264,6 +264,8 @@ struct DefaultCase
 {
     int systemLanguage;
     const char* file;
+
+    friend void PrintTo(const DefaultCase& c, std::ostream* out) { *out << c.systemLanguage << " " << c.file; }
 };
 
 class DefaultLanguage : public Translation, public ::testing::WithParamInterface<DefaultCase>
