@@ -92,6 +92,9 @@ void TMainForm::FormCreate()
 void TMainForm::FormShow()
 {
     // The steps run in this order; a failure skips the rest of them.
+    Translate();
+    AttachErrorWindowHelp();
+    RebuildLanguageMenu();
     if (CrossLayerH == nullptr || CrossLayerV == nullptr)
         CreateCrossCursor();
 }

@@ -185,6 +185,21 @@ public slots:
     // ---- end of the import wizard ----
 
     // ---- Interface translation (MainFormTranslate.cpp) ----
+    // Chooses the language file (the stored choice, else the default by the system's language),
+    // loads it, finds this window's section and writes every text of every window.
+    void Translate();
+    // The Language submenu: one entry per file of the language folder, the file in use checked.
+    void RebuildLanguageMenu();
+    // An entry of the Language submenu: stores its file as the choice and shows the interface in
+    // it. A file that is not a valid language file changes nothing.
+    void ItLanguageClick(QAction* Sender);
+
+public:
+    // Where the default language comes from: the system's user-interface language unless set.
+    using LanguageIdSource = int (*)();
+    LanguageIdSource SystemLanguageId = nullptr;
+
+public slots:
     // ---- end of translation ----
 
 protected:
@@ -219,5 +234,8 @@ private:
     // -- end of import wizard state --
 
     // -- translation state (MainFormTranslate.cpp) --
+    void ChooseLanguageFile();
+    void AttachErrorWindowHelp();
+    QMetaObject::Connection m_errorHelpConnection;
     // -- end of translation state --
 };

@@ -49,6 +49,15 @@ bool LoadLanguageFile(const std::string& path)
     return true;
 }
 
+LanguageLoad LoadLanguageFileChecked(const std::string& path)
+{
+    LanguageTable fresh;
+    const LanguageLoad result = LoadLanguageFileInto(fresh, path);
+    if (result == LanguageLoad::Loaded)
+        table() = std::move(fresh);
+    return result;
+}
+
 int FindSection(const std::string& name)
 {
     return table().FindSection(name);

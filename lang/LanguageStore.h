@@ -6,6 +6,7 @@
 // Callers look a section up once with FindSection and pass its index to every later lookup;
 // an index that is not in the table (-1 when the section was not found) answers as a missing key.
 
+#include "lang/LanguageFile.h"
 #include "lang/LanguageTable.h"
 
 #include <functional>
@@ -20,6 +21,11 @@ const LanguageTable& GetLanguageTable();
 // be read, and then the table stays as it was. An invalid file leaves the table empty and calls
 // the invalid-file handler once before returning.
 bool LoadLanguageFile(const std::string& path);
+
+// Reads the file into a table of its own first and puts it in place of the process-wide table
+// only when it loaded: an invalid or unreadable file leaves the table in use as it was and calls
+// no handler. The caller decides what an invalid file means.
+LanguageLoad LoadLanguageFileChecked(const std::string& path);
 
 int FindSection(const std::string& name);
 bool TryTranslate(std::string& text, int section, const std::string& key);

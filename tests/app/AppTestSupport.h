@@ -35,6 +35,22 @@ struct RecordingErrorDisplay : platform::ErrorDisplay
     std::vector<QString> shown;
 };
 
+// The program's four windows as start-up creates them, the main one not shown yet: every text is
+// still the built-in one, as no language file has been applied.
+class CreatedProgram : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        windows = CreateAppWindows(errors);
+        form = windows.MainForm.get();
+    }
+
+    RecordingErrorDisplay errors;
+    AppWindows windows;
+    TMainForm* form = nullptr;
+};
+
 class ShownProgram : public ::testing::Test
 {
 protected:

@@ -38,6 +38,7 @@ QStringList entryNames(const QList<QAction*>& actions)
 }
 
 using Startup = ShownProgram;
+using BuiltIn = CreatedProgram;  // before the first show has applied a language file
 
 TEST_F(Startup, CreatesTheFourWindowsInOrderAndShowsOnlyTheMain)
 {
@@ -131,7 +132,7 @@ const ActionCase Actions[] = {
     {"actGotoTessomark", "actGotoTessomark", "", "actGotoTessomark", "", "Help", false, false, false, false},
 };
 
-TEST_F(Startup, EveryCommandHasItsBuiltInProperties)
+TEST_F(BuiltIn, EveryCommandHasItsBuiltInProperties)
 {
     for (const ActionCase& c : Actions) {
         SCOPED_TRACE(c.name);
@@ -151,7 +152,7 @@ TEST_F(Startup, EveryCommandHasItsBuiltInProperties)
               static_cast<qsizetype>(std::size(Actions)));
 }
 
-TEST_F(Startup, AHintIsSplitIntoToolTipAndStatusBarText)
+TEST_F(BuiltIn, AHintIsSplitIntoToolTipAndStatusBarText)
 {
     QAction* action = form->AcGoToHomePage;
     TMainForm::SetActionHint(*action, "Home page|Opens the product's home page");
@@ -163,7 +164,7 @@ TEST_F(Startup, AHintIsSplitIntoToolTipAndStatusBarText)
     EXPECT_EQ(form->StatusBar->currentMessage(), QStringLiteral("Opens an existing file"));
 }
 
-TEST_F(Startup, MenusListTheirEntriesInOrder)
+TEST_F(BuiltIn, MenusListTheirEntriesInOrder)
 {
     EXPECT_EQ(entryNames(form->MainMenu->actions()), (QStringList{"File1", "Edit1", "View1", "Help1"}));
     const std::pair<QMenu*, QStringList> menus[] = {

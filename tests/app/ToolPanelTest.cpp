@@ -18,6 +18,7 @@
 namespace {
 
 using Panels = ShownProgram;
+using BuiltInPanels = CreatedProgram;  // before the first show has applied a language file
 
 struct SectionCase
 {
@@ -76,7 +77,7 @@ TEST_F(Panels, ImportPanelHasItsSectionsEntriesAndHelpNote)
     EXPECT_GT(form->LabURL->geometry().top(), form->MemInfo->geometry().bottom());  // below the note
 }
 
-TEST_F(Panels, MeasurePanelHasNineUntouchedItemsAndThePreview)
+TEST_F(BuiltInPanels, MeasurePanelHasNineUntouchedItemsAndThePreview)
 {
     const QStringList untitled(9, QStringLiteral("Untitled"));
     expectSections(form->ToolPanelMeasure, {{"Sample preview", 209, {}}, {"Measure", 170, untitled}});

@@ -95,6 +95,31 @@ TEST_F(LanguageStore, InvalidFileWithoutHandlerStillLoads)
     EXPECT_TRUE(GetLanguageTable().IsEmpty());
 }
 
+TEST_F(LanguageStore, ACheckedLoadReplacesTheTableOnlyWithAValidFile)
+{
+    ASSERT_TRUE(LoadLanguageFile(english_));
+    struct Case
+    {
+        const char* name;
+        const char* bytes;  // nullptr: no such file
+        LanguageLoad result;
+        const char* caption;  // what "Caption" reads afterwards
+    };
+    const Case cases[] = {
+        {"broken.lng", "Caption=before\n[MainForm]\nCaption=Broken\n", LanguageLoad::Invalid, "Rovo Velora"},
+        {"missing.lng", nullptr, LanguageLoad::Unreadable, "Rovo Velora"},
+        {"English", "[MainForm]\nCaption=Skipped\n", LanguageLoad::Skipped, "Rovo Velora"},
+        {"russian.lng", "[MainForm]\nCaption=Rovo Velora RU\n", LanguageLoad::Loaded, "Rovo Velora RU"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const std::string path = c.bytes != nullptr ? folder_.Write(c.name, c.bytes) : folder_.Path(c.name);
+        EXPECT_EQ(LoadLanguageFileChecked(path), c.result);
+        EXPECT_EQ(TranslateKey(FindSection("MainForm"), "Caption"), c.caption);
+    }
+    EXPECT_EQ(invalidCalls_, 0);  // the caller decides what an invalid file means
+}
+
 TEST_F(LanguageStore, ParsingHelpersActOnTheSameTable)
 {
     const int s = AddSection("MainForm");

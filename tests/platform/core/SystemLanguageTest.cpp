@@ -4,6 +4,11 @@
 
 #include <gtest/gtest.h>
 
+#include <QtGlobal>
+
+#include <cstdlib>
+#include <utility>
+
 namespace {
 
 TEST(SystemLanguage, LocaleNamesMapToPrimaryLanguageIds)
@@ -29,5 +34,56 @@ TEST(SystemLanguage, SystemIdIsAPrimaryLanguageId)
     EXPECT_GE(id, 0);
     EXPECT_LE(id, 0xff);
 }
+
+#ifndef Q_OS_WIN
+
+struct EnvironmentCase
+{
+    const char* language;
+    const char* lcAll;
+    const char* lcMessages;
+    const char* lang;
+    int id;
+};
+
+// Sets the environment of the case (nullptr: unset) and ends the process with the language id.
+[[noreturn]] void exitWithLanguageId(const EnvironmentCase& c)
+{
+    const std::pair<const char*, const char*> variables[] = {
+        {"LANGUAGE", c.language}, {"LC_ALL", c.lcAll}, {"LC_MESSAGES", c.lcMessages}, {"LANG", c.lang}};
+    for (const auto& [name, value] : variables) {
+        if (value != nullptr)
+            qputenv(name, value);
+        else
+            qunsetenv(name);
+    }
+    std::_Exit(GetSystemLanguageId());
+}
+
+// The user's interface language, as the environment sets it: LANGUAGE first, then LC_ALL,
+// LC_MESSAGES and LANG. Each case runs in a fresh process, as Qt reads the environment once.
+TEST(SystemLanguageDeathTest, FollowsTheUsersInterfaceLanguage)
+{
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    const EnvironmentCase cases[] = {
+        {nullptr, nullptr, nullptr, "ru_RU.UTF-8", 0x19},  // no generated locale needed
+        {nullptr, nullptr, nullptr, "en_US.UTF-8", 0x09},
+        {nullptr, nullptr, nullptr, "de_DE.UTF-8", 0x07},
+        {nullptr, nullptr, nullptr, nullptr, 0x09},  // nothing set: the C locale
+        {nullptr, nullptr, nullptr, "C.UTF-8", 0x09},
+        {"ru", nullptr, nullptr, "en_US.UTF-8", 0x19},     // LANGUAGE comes first
+        {"en:ru", nullptr, nullptr, "ru_RU.UTF-8", 0x09},  // its first entry counts
+        {nullptr, nullptr, "ru_RU.UTF-8", "en_US.UTF-8", 0x19},
+        {nullptr, "ru_RU.UTF-8", "de_DE.UTF-8", "en_US.UTF-8", 0x19},
+        {nullptr, nullptr, nullptr, "uk_UA.UTF-8", 0x22},
+    };
+    for (const EnvironmentCase& c : cases) {
+        EXPECT_EXIT(exitWithLanguageId(c), ::testing::ExitedWithCode(c.id), "")
+            << (c.language ? c.language : "-") << " " << (c.lcAll ? c.lcAll : "-") << " "
+            << (c.lcMessages ? c.lcMessages : "-") << " " << (c.lang ? c.lang : "-");
+    }
+}
+
+#endif
 
 } // namespace

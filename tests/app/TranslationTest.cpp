@@ -1,0 +1,485 @@
+// The interface in the chosen language: every text from the language file through the one
+// key-to-property table, the Language submenu, switching at run time, the default choice, and
+// what a broken or missing file does.
+#include <QAction>
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QLabel>
+#include <QMenu>
+#include <QPlainTextEdit>
+#include <QPointer>
+#include <QPushButton>
+#include <QSettings>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <set>
+#include <sstream>
+
+#include "AppTestSupport.h"
+#include "app/HintText.h"
+#include "app/TranslationTable.h"
+#include "lang/LanguageFile.h"
+#include "lang/LanguagePath.h"
+#include "lang/LanguageStore.h"
+#include "platform/core/FolderListing.h"
+#include "platform/core/UserRegistry.h"
+#include "platform/gui/NpsUrl.h"
+#include "view/widget/PictureLayer.h"
+#include "view/widget/TImgView32.h"
+
+namespace {
+
+const QString Untranslated = QStringLiteral("UNTRANSLATED");
+
+std::string readFile(const std::string& path)
+{
+    std::ifstream in(path, std::ios::binary);
+    std::ostringstream bytes;
+    bytes << in.rdbuf();
+    return bytes.str();
+}
+
+QString fromUtf8(const std::string& text)
+{
+    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+}
+
+// The keys read elsewhere through TryTranslate, which a complete file also defines.
+const std::set<std::string> LookedUpKeys{
+    "errorFileNotOpen",
+    "errorMeausuresNotComplete",
+    "frmImportDlg.BtnNext.Caption",
+    "frmImportDlg.BtnFinish.Caption",
+    "frmImportDlg.ReqInfo1",
+    "frmImportDlg.ReqInfo2",
+    "frmImportDlg.ReqInfo3",
+    "frmImportDlg.CheckBox.ReqText1",
+    "frmImportDlg.CheckBox.ReqText2",
+    "frmImportDlg.CheckBox.ReqText3",
+};
+
+// The program with a folder of its own: its "lng" holds copies of the shipped files, its settings
+// start empty, the system language is English and an invalid file is counted instead of ending
+// the run.
+class Translation : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, settings_.path());
+        SetInvalidLanguageFileHandler([this] { ++fatal; });
+        windows = CreateAppWindows(errors);
+        form = windows.MainForm.get();
+        form->AppFolder = QDir::toNativeSeparators(folder_.path()).toStdString() + '/';
+        form->SystemLanguageId = [] { return 0x09; };
+        lng = form->AppFolder + "lng/";
+        ASSERT_TRUE(QDir().mkpath(fromUtf8(lng)));
+        for (const char* name : {"english.lng", "russian.lng"})
+            Write(name, readFile(std::string(ROVO_SOURCE_DIR) + "/data/lng/" + name));
+        // The pictures the window reads when shown (the cross lines).
+        const QDir pictures(QStringLiteral(ROVO_SOURCE_DIR "/data/pic"));
+        ASSERT_TRUE(QDir().mkpath(fromUtf8(form->AppFolder + "pic")));
+        for (const QString& name : pictures.entryList(QDir::Files))
+            ASSERT_TRUE(QFile::copy(pictures.filePath(name), fromUtf8(form->AppFolder + "pic/") + name));
+    }
+
+    void TearDown() override
+    {
+        windows = {};
+        SetInvalidLanguageFileHandler({});
+        QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, settings_.path());
+    }
+
+    std::string Write(const std::string& name, const std::string& bytes) const
+    {
+        std::ofstream(lng + name, std::ios::binary | std::ios::trunc) << bytes;
+        return lng + name;
+    }
+
+    void Show()
+    {
+        form->show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(form));
+    }
+
+    QAction* Entry(const QString& caption) const
+    {
+        for (QAction* entry : form->ItLanguage->actions())
+            if (entry->text() == caption)
+                return entry;
+        return nullptr;
+    }
+
+    QStringList Captions(bool checkedOnly) const
+    {
+        QStringList captions;
+        for (const QAction* entry : form->ItLanguage->actions())
+            if (!checkedOnly || entry->isChecked())
+                captions << entry->text();
+        return captions;
+    }
+
+    static std::string Stored()
+    {
+        std::string value;
+        ReadUserString(LanguageRegistryKey, "Language", value);
+        return value;
+    }
+
+    // What the row shows once the text has been applied.
+    QString Expected(const TranslationRow& row, const std::string& text) const
+    {
+        if (row.property == TextProperty::LinkTarget)
+            return fromUtf8(form->AppFolder + text);
+        if (row.property == TextProperty::ActionHint) {
+            const HintParts parts = SplitHint(text);
+            return fromUtf8(parts.shortText == parts.longText ? parts.shortText
+                                                              : parts.shortText + "|" + parts.longText);
+        }
+        return fromUtf8(text);
+    }
+
+    // Every text of every window is the one the file gives (the wizard's controls once they
+    // exist).
+    void ExpectTextsOf(const std::string& file)
+    {
+        LanguageTable table;
+        ASSERT_EQ(LoadLanguageFileInto(table, file), LanguageLoad::Loaded);
+        const int section = table.FindSection("MainForm");
+        for (const TranslationRow& row : TranslationRows()) {
+            if (row.target(*form) != nullptr) {
+                EXPECT_EQ(TranslatedText(*form, row), Expected(row, table.TranslateKey(section, row.key))) << row.key;
+            }
+        }
+    }
+
+    RecordingErrorDisplay errors;
+    AppWindows windows;
+    TMainForm* form = nullptr;
+    std::string lng;
+    int fatal = 0;
+
+private:
+    QTemporaryDir folder_;
+    QTemporaryDir settings_;
+};
+
+// ---- The table itself ----
+
+TEST(TranslationTable, OneRowPerKeyAndEveryTargetPropertyOnce)
+{
+    RecordingErrorDisplay errors;
+    AppWindows windows = CreateAppWindows(errors);
+    std::set<std::string> keys;
+    std::set<std::tuple<QObject*, TextProperty, int, int>> properties;
+    for (const TranslationRow& row : TranslationRows()) {
+        EXPECT_TRUE(keys.insert(row.key).second) << row.key;
+        QObject* target = row.target(*windows.MainForm);
+        if (target != nullptr) {
+            EXPECT_TRUE(properties.emplace(target, row.property, row.section, row.item).second) << row.key;
+        }
+    }
+    EXPECT_EQ(TranslationRows().size(), 69u);
+    // The main window's caption comes first, then the commands, each caption before its hint.
+    EXPECT_STREQ(TranslationRows().front().key, "Caption");
+    EXPECT_STREQ(TranslationRows()[1].key, "acFileOpen");
+    EXPECT_STREQ(TranslationRows()[2].key, "acFileOpen.Hint");
+    EXPECT_STREQ(TranslationRows().back().key, "AboutBox.LabVer.Caption");
+}
+
+TEST(TranslationTable, EachShippedFileDefinesEveryKeyAndNoOther)
+{
+    std::set<std::string> expected = LookedUpKeys;
+    for (const TranslationRow& row : TranslationRows())
+        expected.insert(row.key);
+    ASSERT_EQ(expected.size(), 79u);
+    for (const char* name : {"english.lng", "russian.lng"}) {
+        SCOPED_TRACE(name);
+        LanguageTable table;
+        ASSERT_EQ(LoadLanguageFileInto(table, std::string(ROVO_SOURCE_DIR) + "/data/lng/" + name),
+                  LanguageLoad::Loaded);
+        const int section = table.FindSection("MainForm");
+        ASSERT_GE(section, 0);
+        std::set<std::string> defined;
+        for (const LanguageEntry& entry : table.Sections()[static_cast<std::size_t>(section)].entries) {
+            EXPECT_FALSE(entry.Value().empty()) << entry.line;
+            if (entry.Name() != "countryCod")
+                defined.insert(std::string(entry.Name()));
+        }
+        EXPECT_EQ(defined, expected);
+        // Every hint has a short and a long part.
+        for (const TranslationRow& row : TranslationRows())
+            if (row.property == TextProperty::ActionHint) {
+                EXPECT_NE(table.TranslateKey(section, row.key).find('|'), std::string::npos) << row.key;
+            }
+    }
+}
+
+// ---- Every key reaches its property ----
+
+class EveryKey : public Translation, public ::testing::WithParamInterface<std::string>
+{
+};
+
+TEST_P(EveryKey, ShowsItsValueAndAMissingKeyShowsUntranslated)
+{
+    const std::string& omitted = GetParam();
+    std::string file = "[MainForm]\n";
+    for (const TranslationRow& row : TranslationRows())
+        if (row.key != omitted)
+            file += std::string(row.key) + "=" + row.key + "!\n";
+    ASSERT_TRUE(WriteLanguagePath(LanguageRegistryKey, Write("marked.lng", file)));
+    Show();
+
+    QStringList absent;
+    for (const TranslationRow& row : TranslationRows()) {
+        if (row.target(*form) == nullptr) {
+            absent << QString::fromLatin1(row.key);
+            continue;
+        }
+        const QString shown = TranslatedText(*form, row);
+        const QString expected = row.key == omitted ? Untranslated : Expected(row, std::string(row.key) + "!");
+        EXPECT_EQ(shown, expected) << row.key;
+    }
+    // Only the import wizard's page controls may be missing, and only while the wizard is built
+    // without them.
+    if (windows.frmImportDlg->LabFileOpen != nullptr) {
+        EXPECT_TRUE(absent.isEmpty()) << absent.join(u' ').toStdString();
+    }
+    for (const QString& key : absent)
+        EXPECT_TRUE(key.startsWith(u"frmImportDlg.") && key != u"frmImportDlg.Caption") << key.toStdString();
+    EXPECT_TRUE(errors.shown.empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(FullAndWithoutZoomInHint, EveryKey, ::testing::Values("", "acZoomIn.Hint"),
+                         [](const auto& param) { return param.param.empty() ? "Full" : "WithoutZoomInHint"; });
+
+// ---- The default choice ----
+
+struct DefaultCase
+{
+    int systemLanguage;
+    const char* file;
+
+    friend void PrintTo(const DefaultCase& c, std::ostream* out) { *out << c.systemLanguage << " " << c.file; }
+};
+
+class DefaultLanguage : public Translation, public ::testing::WithParamInterface<DefaultCase>
+{
+};
+
+TEST_P(DefaultLanguage, FollowsTheSystemAndWritesNothing)
+{
+    static int systemLanguage = 0;
+    systemLanguage = GetParam().systemLanguage;
+    form->SystemLanguageId = [] { return systemLanguage; };
+    Show();
+    EXPECT_EQ(form->CurrentLanguageFile, lng + GetParam().file);
+    ExpectTextsOf(lng + GetParam().file);
+    EXPECT_EQ(Captions(true), QStringList{GetParam().file});
+    EXPECT_FALSE(QFile::exists(fromUtf8(UserSettingsFile())));  // nothing written
+}
+
+INSTANTIATE_TEST_SUITE_P(Systems, DefaultLanguage,
+                         ::testing::Values(DefaultCase{0x19, "russian.lng"}, DefaultCase{0x09, "english.lng"},
+                                           DefaultCase{0x07, "english.lng"}, DefaultCase{0x22, "english.lng"}));
+
+// ---- Switching at run time ----
+
+TEST_F(Translation, SwitchingChangesEveryTextAndMovesTheCheckMark)
+{
+    Show();
+    ExpectTextsOf(lng + "english.lng");
+    EXPECT_EQ(QCoreApplication::translate("QPlatformTheme", "Cancel"), QStringLiteral("Cancel"));
+
+    for (const char* name : {"russian.lng", "english.lng", "russian.lng"}) {
+        SCOPED_TRACE(name);
+        QAction* entry = Entry(QString::fromLatin1(name));
+        ASSERT_NE(entry, nullptr);
+        entry->trigger();
+        EXPECT_EQ(form->CurrentLanguageFile, lng + name);
+        EXPECT_EQ(Stored(), lng + name);
+        ExpectTextsOf(lng + name);
+        EXPECT_EQ(Captions(true), QStringList{QString::fromLatin1(name)});
+        EXPECT_EQ(Captions(false).size(), 2);  // one set of entries
+    }
+    // Qt's own dialogs and buttons follow the interface.
+    EXPECT_EQ(QCoreApplication::translate("QPlatformTheme", "Cancel"), QStringLiteral("Отмена"));
+    EXPECT_EQ(form->GetCountryCode(true), "ru\\");
+    Entry(QStringLiteral("english.lng"))->trigger();
+    EXPECT_EQ(QCoreApplication::translate("QPlatformTheme", "Cancel"), QStringLiteral("Cancel"));
+    EXPECT_EQ(form->GetCountryCode(true), "");
+    EXPECT_TRUE(errors.shown.empty());
+}
+
+TEST_F(Translation, AStoredPathDifferingInAsciiCaseStillChecksItsEntry)
+{
+    Show();
+    QString upper = fromUtf8(lng + "russian.lng");
+    for (QChar& c : upper)
+        if (c >= u'a' && c <= u'z')
+            c = c.toUpper();
+    form->CurrentLanguageFile = upper.toStdString();
+    form->RebuildLanguageMenu();
+    EXPECT_EQ(Captions(true), QStringList{"russian.lng"});
+}
+
+TEST_F(Translation, ClickingTheCheckedEntryWritesAgainAndRunsTheWholeShowSequence)
+{
+    Show();
+    const QPointer<PictureLayer> crossH = form->CrossLayerH;
+    ASSERT_TRUE(WriteUserString(LanguageRegistryKey, "Language", ""));
+    form->File1->setTitle(QStringLiteral("changed"));
+    Entry(QStringLiteral("english.lng"))->trigger();
+    EXPECT_EQ(Stored(), lng + "english.lng");
+    EXPECT_EQ(form->File1->title(), QStringLiteral("&File"));
+    EXPECT_EQ(Captions(true), QStringList{"english.lng"});
+    EXPECT_EQ(form->CrossLayerH, crossH);  // the cross lines are not made twice
+}
+
+TEST_F(Translation, AFailedRegistryWriteChangesNothing)
+{
+    Show();
+    QTemporaryDir blockerFolder;
+    const QString blocker = blockerFolder.filePath(QStringLiteral("plain"));
+    QFile file(blocker);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.close();
+    QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, blocker);
+
+    Entry(QStringLiteral("russian.lng"))->trigger();
+    EXPECT_EQ(form->CurrentLanguageFile, lng + "english.lng");
+    ExpectTextsOf(lng + "english.lng");
+    EXPECT_EQ(Captions(true), QStringList{"english.lng"});
+    EXPECT_TRUE(errors.shown.empty());
+}
+
+TEST_F(Translation, EveryFileOfTheFolderIsListedButNoSubfolder)
+{
+    Write(".hidden.lng", "[MainForm]\n");
+    Write("noext", "[MainForm]\n");
+    Write("a&b.lng", "[MainForm]\n");
+    ASSERT_TRUE(QDir().mkpath(fromUtf8(lng + "sub")));
+    std::ofstream(lng + "sub/inner.lng") << "[MainForm]\n";
+    Show();
+
+    QStringList expected;
+    QStringList hints;
+    for (const std::string& name : ListFolderFiles(lng)) {
+        expected << fromUtf8(name).replace(u'&', QStringLiteral("&&"));
+        hints << fromUtf8(lng + name);
+    }
+    EXPECT_EQ(Captions(false), expected);
+    QStringList sorted = expected;
+    sorted.sort();
+    EXPECT_EQ(sorted, (QStringList{".hidden.lng", "a&&b.lng", "english.lng", "noext", "russian.lng"}));
+    QStringList shownHints;
+    for (const QAction* entry : form->ItLanguage->actions()) {
+        shownHints << entry->statusTip();
+        EXPECT_TRUE(entry->isCheckable());
+    }
+    EXPECT_EQ(shownHints, hints);
+}
+
+TEST_F(Translation, TheClickedEntryIsDestroyedOnlyAfterItsClick)
+{
+    Show();
+    const QPointer<QAction> russian = Entry(QStringLiteral("russian.lng"));
+    ASSERT_FALSE(russian.isNull());
+    // Through the menu itself, which still uses the entry after its handler has returned.
+    form->ItLanguage->popup(QPoint(10, 10));
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(form->ItLanguage));
+    form->ItLanguage->setActiveAction(russian);
+    QTest::keyClick(form->ItLanguage, Qt::Key_Return);
+    EXPECT_EQ(form->CurrentLanguageFile, lng + "russian.lng");
+    EXPECT_FALSE(form->ItLanguage->actions().contains(russian.data()));
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(russian.isNull());
+    EXPECT_EQ(Captions(true), QStringList{"russian.lng"});
+}
+
+// ---- Broken and missing files ----
+
+const std::string BrokenFile = "Caption=before any section\n[MainForm]\nCaption=Broken\n";
+
+TEST_F(Translation, ABrokenFileFromTheMenuKeepsLanguagePhotoAndMeasurement)
+{
+    Write("broken.lng", BrokenFile);
+    Show();
+    form->acFileOpenAccept(QStringLiteral(ROVO_BIN_DIR "/pic/1.jpg"));
+    ASSERT_FALSE(form->Image->isEmpty());
+    const QImage photo = form->Image->bitmap();
+    form->Measure.Segments[0] = SegmentRect{10.0f, 20.0f, 30.0f, 40.0f};
+    const std::vector<SegmentRect> measured = form->Measure.Segments;
+
+    Entry(QStringLiteral("broken.lng"))->trigger();
+
+    EXPECT_EQ(errors.shown, std::vector<QString>{"Invalid language file"});
+    EXPECT_EQ(fatal, 0);
+    EXPECT_FALSE(QFile::exists(fromUtf8(UserSettingsFile())));  // nothing written
+    EXPECT_EQ(form->CurrentLanguageFile, lng + "english.lng");
+    ExpectTextsOf(lng + "english.lng");
+    EXPECT_EQ(Captions(true), QStringList{"english.lng"});
+    EXPECT_EQ(form->Image->bitmap(), photo);
+    ASSERT_EQ(form->Measure.Segments.size(), measured.size());
+    EXPECT_EQ(form->Measure.Segments[0].right, 30.0f);
+}
+
+TEST_F(Translation, AStoredBrokenFileIsReportedOnceAndTheDefaultUsed)
+{
+    const std::string broken = Write("broken.lng", BrokenFile);
+    ASSERT_TRUE(WriteLanguagePath(LanguageRegistryKey, broken));
+    Show();
+    EXPECT_EQ(errors.shown, std::vector<QString>{"Invalid language file"});
+    EXPECT_EQ(fatal, 0);
+    EXPECT_EQ(form->CurrentLanguageFile, lng + "english.lng");
+    ExpectTextsOf(lng + "english.lng");
+    EXPECT_EQ(Stored(), broken);  // the choice is the user's to change
+}
+
+TEST_F(Translation, ABrokenDefaultFileStaysFatal)
+{
+    Write("english.lng", BrokenFile);
+    Show();
+    EXPECT_EQ(fatal, 1);
+    EXPECT_EQ(form->MainSectionIndex, -1);
+    EXPECT_EQ(form->File1->title(), Untranslated);
+}
+
+TEST_F(Translation, AMissingDefaultFileShowsUntranslated)
+{
+    QFile::remove(fromUtf8(lng + "english.lng"));
+    ClearLanguageTable();
+    Show();
+    EXPECT_EQ(form->MainSectionIndex, -1);
+    EXPECT_EQ(form->acZoomIn->text(), Untranslated);
+    EXPECT_EQ(form->LabURL->Url, form->AppFolder + "UNTRANSLATED");
+    EXPECT_EQ(fatal, 0);
+}
+
+// ---- The other windows ----
+
+TEST_F(Translation, SwitchingWhileTheWizardIsOpenChangesItsFixedTexts)
+{
+    Show();
+    windows.frmImportDlg->show();
+    Entry(QStringLiteral("russian.lng"))->trigger();
+    EXPECT_EQ(windows.frmImportDlg->windowTitle(), fromUtf8(TranslateKey(form->MainSectionIndex, "frmImportDlg.Caption")));
+    EXPECT_NE(windows.frmImportDlg->windowTitle(), QStringLiteral("Import"));
+    if (windows.frmImportDlg->LabFileOpen == nullptr)
+        GTEST_SKIP() << "the wizard's page controls are not built yet";
+    const auto text = [&](const char* key) { return fromUtf8(TranslateKey(form->MainSectionIndex, key)); };
+    EXPECT_EQ(windows.frmImportDlg->LabFileOpen->text(), text("frmImportDlg.LabFileOpen"));
+    EXPECT_EQ(windows.frmImportDlg->MemBeginInfo->toPlainText(), text("frmImportDlg.MemBeginInfo"));
+    EXPECT_EQ(windows.frmImportDlg->BtnCancel->text(), text("frmImportDlg.BtnCancel.Caption"));
+    EXPECT_EQ(windows.frmImportDlg->BtnBack->text(), text("frmImportDlg.BtnBack.Caption"));
+    EXPECT_EQ(windows.frmImportDlg->LabURL->text(), text("frmImportDlg.LabURL"));
+    EXPECT_EQ(windows.frmImportDlg->LabURL->Url, form->AppFolder + "help/russian/import.html");
+    ExpectTextsOf(lng + "russian.lng");
+}
+
+} // namespace
