@@ -48,8 +48,14 @@ QString ShellOpen(const std::string& target)
     opener.setStandardInputFile(QProcess::nullDevice());
     if (opener.startDetached())
         return {};
-    const QString reason = opener.errorString();
-    return reason.isEmpty() ? QStringLiteral("xdg-open could not be started") : reason;
+    // The system's reason, named after the program that could not be started ("execv: No such
+    // file or directory" becomes "xdg-open: No such file or directory").
+    QString reason = opener.errorString();
+    const qsizetype colon = reason.indexOf(QStringLiteral(": "));
+    if (colon >= 0)
+        reason = reason.mid(colon + 2);
+    return opener.program() + QStringLiteral(": ") +
+           (reason.isEmpty() ? QStringLiteral("could not be started") : reason);
 }
 
 #endif

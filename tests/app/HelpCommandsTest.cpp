@@ -145,12 +145,26 @@ TEST_F(HelpCommands, TheHomePageNamesTheFocusedControl)
     EXPECT_TRUE(errors.shown.empty());
 }
 
+TEST_F(HelpCommands, WithoutAFocusedControlTheActiveWindowIsTheTopic)
+{
+    if (QWidget* focused = form->focusWidget())
+        focused->clearFocus();
+    ASSERT_EQ(form->focusWidget(), nullptr);
+    form->ShowError("Something to explain.");
+    QApplication::setActiveWindow(windows.frmErrorMsg);
+    windows.frmErrorMsg->BtnOK->setFocus();
+    ASSERT_TRUE(windows.frmErrorMsg->isActiveWindow());
+    EXPECT_EQ(form->GetSiteQuery(), "?vqk1.5.0_frmErrorMsg.BtnOK");
+    form->AcGoToHomePage->trigger();
+    EXPECT_EQ(opener.received(), std::string(SiteBaseUrl) + "?vqk1.5.0_frmErrorMsg.BtnOK");
+}
+
 TEST_F(HelpCommands, AHomePageTheShellCannotOpenIsReported)
 {
     FakeOpener missing(FakeOpener::Present::No);
     form->AcGoToHomePage->trigger();
     ASSERT_EQ(errors.shown.size(), 1u);
-    EXPECT_FALSE(errors.shown[0].isEmpty());
+    EXPECT_TRUE(errors.shown[0].startsWith(QStringLiteral("xdg-open: "))) << errors.shown[0].toStdString();
 }
 
 TEST_F(HelpCommands, TheAboutBoxsSiteLabelOpensTheMakersSite)

@@ -163,7 +163,8 @@ TEST_F(ReportCommand, AMissingOpenerIsReportedAndTheResultKept)
     pressCtrlF9();
 
     ASSERT_EQ(errors.shown.size(), 1u);
-    EXPECT_FALSE(errors.shown[0].isEmpty());
+    EXPECT_TRUE(errors.shown[0].startsWith(QStringLiteral("xdg-open: "))) << errors.shown[0].toStdString();
+    EXPECT_GT(errors.shown[0].size(), 10);  // and the system's reason
     EXPECT_EQ(form->LastResult.BeautyText, "15");
     EXPECT_EQ(form->LastResult.RankText, "95.27");
     EXPECT_EQ(form->LastResult.PerText, "99.3");
