@@ -19,7 +19,7 @@ QString systemMessage(DWORD code)
     const DWORD length = FormatMessageW(FORMAT_MESSAGE_ALLOCATE_BUFFER | FORMAT_MESSAGE_FROM_SYSTEM |
                                             FORMAT_MESSAGE_IGNORE_INSERTS,
                                         nullptr, code, 0, reinterpret_cast<wchar_t*>(&buffer), 0, nullptr);
-    QString text = length > 0 ? QString::fromWCharArray(buffer, static_cast<int>(length)).trimmed()
+    QString text = length > 0 ? QString::fromWCharArray(buffer, static_cast<qsizetype>(length)).trimmed()
                               : QStringLiteral("System error %1").arg(code);
     if (buffer != nullptr)
         LocalFree(buffer);
@@ -43,7 +43,11 @@ QString ShellOpen(const std::string& target)
 QString ShellOpen(const std::string& target)
 {
     QProcess opener;
+#ifdef Q_OS_MACOS
+    opener.setProgram(QStringLiteral("open"));
+#else
     opener.setProgram(QStringLiteral("xdg-open"));
+#endif
     opener.setArguments({QString::fromUtf8(target)});
     opener.setStandardInputFile(QProcess::nullDevice());
     if (opener.startDetached())

@@ -1,7 +1,7 @@
 #pragma once
 // The shell's "open": hands a web address or a "file:" link, as exactly the text given, to the
 // desktop's opener in a normal window, and does not wait for the program it starts. On Windows
-// that is ShellExecuteW with the verb "open"; elsewhere `xdg-open` with the text as its one
+// that is ShellExecuteW with the verb "open"; on macOS `open`, elsewhere `xdg-open`, with the text as its one
 // argument (Qt's URL handling would re-encode the text, and the program's addresses are sent
 // unescaped on purpose).
 #include <QString>
