@@ -138,12 +138,6 @@ void TMainForm::acExitExecute()
     close();  // the same path as the title bar's close box
 }
 
-void TMainForm::HelpAbout1Execute()
-{
-    if (m_aboutBox != nullptr)
-        m_aboutBox->exec();
-}
-
 void TMainForm::ToolPanelImportItemClick(QObject* Sender, int SectionIndex, int ItemIndex)
 {
     Q_UNUSED(Sender);

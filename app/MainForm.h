@@ -171,6 +171,14 @@ public slots:
 
     // ---- The score and the web report (MainFormReport.cpp) ----
     void AcGetBeautyIndexExecute();
+
+public:
+    // The program's version text: the caption of the about box's LabVerValue (UTF-8).
+    std::string VersionText() const;
+    // The decimal separator of the user's locale (UTF-8), for the figure texts.
+    static std::string LocaleDecimalSeparator();
+
+public slots:
     // ---- end of the report ----
 
     // ---- Help, home page and links (MainFormHelp.cpp) ----
@@ -178,6 +186,16 @@ public slots:
     void AcGoToHomePageExecute();
     void actGotoTessomarkExecute();
     void BtnHelpClick();
+
+public:
+    // The home page's query: "?vqk" + version, then "_" + GetActiveTopic() when it is not empty.
+    std::string GetSiteQuery() const;
+    // Where the user is: "." + the main window's focused control; else the active one of the
+    // error window, the import wizard and the about box, with "." + its focused control; else
+    // empty. Controls and windows are named by their object names.
+    std::string GetActiveTopic() const;
+
+public slots:
     // ---- end of help ----
 
     // ---- The import wizard (MainFormImport.cpp) ----
@@ -228,6 +246,7 @@ private:
     // -- end of measuring state --
 
     // -- report state (MainFormReport.cpp, MainFormHelp.cpp) --
+    bool m_homePageLinkAttached = false;  // the about box's LabHomePage runs actGotoTessomarkExecute
     // -- end of report state --
 
     // -- import wizard state (MainFormImport.cpp) --

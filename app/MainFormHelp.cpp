@@ -1,10 +1,92 @@
-// Help, the home page and the maker's site.
+// Help, the home page, the about box and the maker's site.
 #include "app/MainForm.h"
 
-void TMainForm::AcHelpExecute() {}
+#include <QWidget>
 
-void TMainForm::AcGoToHomePageExecute() {}
+#include "app/AboutBox.h"
+#include "app/SiteAddresses.h"
+#include "app/SiteQuery.h"
+#include "import/ErrorMsgForm.h"
+#include "import/ImportDlg.h"
+#include "platform/gui/GuardedCall.h"
+#include "platform/gui/NpsUrl.h"
+#include "platform/gui/ShellOpen.h"
 
-void TMainForm::actGotoTessomarkExecute() {}
+namespace {
 
-void TMainForm::BtnHelpClick() {}
+// The name a focused widget goes by: its own object name, or that of the nearest named widget
+// around it inside its window (Qt's inner parts, such as a text box's viewport, carry none).
+std::optional<std::string> controlName(const QWidget* window, const QWidget* focused)
+{
+    if (focused == nullptr || focused == window)
+        return std::nullopt;
+    for (const QWidget* w = focused; w != nullptr && w != window; w = w->parentWidget()) {
+        const QString name = w->objectName();
+        if (!name.isEmpty() && !name.startsWith(QStringLiteral("qt_")))
+            return name.toUtf8().toStdString();
+    }
+    return std::string();
+}
+
+FocusSnapshot::Window windowFocus(const QWidget* window)
+{
+    FocusSnapshot::Window entry;
+    if (window == nullptr)
+        return entry;
+    entry.name = window->objectName().toUtf8().toStdString();
+    entry.active = window->isActiveWindow();
+    entry.control = controlName(window, window->focusWidget());
+    return entry;
+}
+
+} // namespace
+
+void TMainForm::AcHelpExecute()
+{
+    if (LabURL != nullptr)
+        LabURL->click();
+}
+
+void TMainForm::BtnHelpClick()
+{
+    if (LabURL != nullptr)
+        LabURL->click();
+}
+
+void TMainForm::AcGoToHomePageExecute()
+{
+    platform::ShellOpenOrRaise(HomePageUrl(SiteBaseUrl, GetCountryCode(true), GetSiteQuery()));
+}
+
+void TMainForm::actGotoTessomarkExecute()
+{
+    platform::ShellOpenOrRaise(MakerSiteUrl);
+}
+
+void TMainForm::HelpAbout1Execute()
+{
+    if (m_aboutBox == nullptr)
+        return;
+    if (!m_homePageLinkAttached && m_aboutBox->LabHomePage != nullptr) {
+        connect(m_aboutBox->LabHomePage, &TNpsUrl::clicked, this,
+                [this] { platform::RunGuarded(m_errorDisplay, [this] { actGotoTessomarkExecute(); }); });
+        m_homePageLinkAttached = true;
+    }
+    m_aboutBox->exec();
+}
+
+std::string TMainForm::GetSiteQuery() const
+{
+    return SiteQuery(VersionText(), GetActiveTopic());
+}
+
+std::string TMainForm::GetActiveTopic() const
+{
+    FocusSnapshot focus;
+    focus.mainControl = controlName(this, focusWidget());
+    for (const QWidget* window : {static_cast<const QWidget*>(m_errorMsg), static_cast<const QWidget*>(m_importDlg),
+                                  static_cast<const QWidget*>(m_aboutBox)})
+        if (window != nullptr)
+            focus.windows.push_back(windowFocus(window));
+    return ActiveTopic(focus);
+}

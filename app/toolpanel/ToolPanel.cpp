@@ -40,6 +40,8 @@ ToolPanel::ToolPanel(const SvgImageList* itemImages, QWidget* parent)
     scroller->setWidgetResizable(true);
     scroller->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     scroller->setWidget(column);
+    // A click on an entry leaves the focus where it was (the home page link names that control).
+    scroller->setFocusPolicy(Qt::NoFocus);
     column->setAutoFillBackground(false);  // the panel's own colour shows below the sections
     scroller->viewport()->setAutoFillBackground(false);
 

@@ -5,6 +5,9 @@
 //                        two landmarks of the item and the distance between them
 //   imp0.jpg .. imp2.jpg the import wizard's samples of its three requirements: a suitable face,
 //                        with a small unsuitable one beside it
+// and, given the two further folders, the about box's background (app/pictures/about.png; its
+// maroon corners are cut away by the window's mask) and the help pages' drawing of the curve
+// that turns the deviation into Per (data/help/curve.png).
 // Run through scripts/make-data; the results are committed.
 #include <QByteArray>
 #include <QCoreApplication>
@@ -16,6 +19,7 @@
 #include <QPen>
 
 #include <algorithm>
+#include <cmath>
 #include <utility>
 
 #include <cstdio>
@@ -258,13 +262,141 @@ QImage requirementSample(Flaw flaw)
     return image;
 }
 
+// The about box's background, at the window's exact size (263 x 268): a card with rounded corners
+// on maroon, which the window treats as see-through, a soft golden-ratio rectangle pattern and a
+// band at the top behind the program's icon and name. Drawn without smoothing at the corners'
+// edge, so no pixel there blends into the maroon.
+QImage aboutBackground()
+{
+    const int width = 263, height = 268;
+    const QColor maroon(128, 0, 0);
+    QImage image(width, height, QImage::Format_RGB32);
+    image.fill(maroon);
+    QPainter p(&image);
+    QPainterPath card;
+    card.addRoundedRect(QRectF(0, 0, width, height), 16, 16);
+    p.setClipPath(card);  // hard edge: every pixel is either card or maroon
+    QLinearGradient paper(0, 0, 0, height);
+    paper.setColorAt(0.0, QColor(255, 252, 244));
+    paper.setColorAt(1.0, QColor(244, 236, 220));
+    p.fillRect(QRectF(0, 0, width, height), paper);
+    QLinearGradient band(0, 0, width, 0);
+    band.setColorAt(0.0, QColor(255, 236, 200));
+    band.setColorAt(1.0, QColor(255, 248, 232));
+    p.fillRect(QRectF(0, 0, width, 74), band);
+    p.setRenderHint(QPainter::Antialiasing);
+    // Golden rectangles nested towards the lower right corner, with the spiral through them.
+    const qreal phi = 1.6180339887;
+    QRectF rect(34, 110, 216, 216 / phi);
+    p.setPen(QPen(QColor(214, 190, 150), 1));
+    p.setBrush(Qt::NoBrush);
+    QPainterPath spiral;
+    bool started = false;
+    for (int turn = 0; turn < 8; ++turn) {
+        p.drawRect(rect);
+        const qreal side = std::min(rect.width(), rect.height());
+        QRectF square;
+        QRectF rest;
+        qreal startAngle = 0;
+        switch (turn % 4) {
+        case 0: square = QRectF(rect.left(), rect.top(), side, side);
+            rest = QRectF(rect.left() + side, rect.top(), rect.width() - side, rect.height());
+            startAngle = 180; break;
+        case 1: square = QRectF(rect.left(), rect.top(), side, side);
+            rest = QRectF(rect.left(), rect.top() + side, rect.width(), rect.height() - side);
+            startAngle = 90; break;
+        case 2: square = QRectF(rect.right() - side, rect.top(), side, side);
+            rest = QRectF(rect.left(), rect.top(), rect.width() - side, rect.height());
+            startAngle = 0; break;
+        default: square = QRectF(rect.left(), rect.bottom() - side, side, side);
+            rest = QRectF(rect.left(), rect.top(), rect.width(), rect.height() - side);
+            startAngle = 270; break;
+        }
+        // The quarter circle of this square, centred on its corner that touches the rest.
+        QPointF centre;
+        switch (turn % 4) {
+        case 0: centre = square.bottomRight(); break;
+        case 1: centre = square.bottomLeft(); break;
+        case 2: centre = square.topLeft(); break;
+        default: centre = square.topRight(); break;
+        }
+        const QRectF circle(centre.x() - side, centre.y() - side, 2 * side, 2 * side);
+        if (!started) {
+            spiral.arcMoveTo(circle, startAngle);
+            started = true;
+        }
+        spiral.arcTo(circle, startAngle, -90);
+        rect = rest;
+    }
+    p.setPen(QPen(QColor(196, 150, 90), 1.6));
+    p.drawPath(spiral);
+    p.setPen(QPen(QColor(220, 160, 90), 1));
+    p.drawLine(QPointF(14, 74.5), QPointF(width - 14, 74.5));
+    p.end();
+    return image;
+}
+
+// Per against the deviation from the golden ratio (in percent of it), the curve the score reads:
+// 100 at no deviation, about 47.3 at 10 %, about 5 at 20 %, where Rank reaches 0.
+QImage normalCurve()
+{
+    const int width = 560, height = 300;
+    const QRectF plot(56, 20, 480, 230);
+    const qreal maxDeviation = 25.0;
+    QImage image(width, height, QImage::Format_RGB32);
+    image.fill(Qt::white);
+    QPainter p(&image);
+    p.setRenderHint(QPainter::Antialiasing);
+    auto at = [&](qreal deviation, qreal per) {
+        return QPointF(plot.left() + deviation / maxDeviation * plot.width(),
+                       plot.bottom() - per / 100.0 * plot.height());
+    };
+    auto per = [](qreal deviation) { return 100.0 * std::exp(-(2 * deviation) * (2 * deviation) / 534.2358842288422); };
+    QFont small;
+    small.setPixelSize(12);
+    p.setFont(small);
+    p.setPen(QPen(QColor(225, 225, 225), 1));
+    for (int d = 0; d <= 25; d += 5)
+        p.drawLine(at(d, 0), at(d, 100));
+    for (int v = 0; v <= 100; v += 20)
+        p.drawLine(at(0, v), at(maxDeviation, v));
+    // Beyond 20 % the three figures read "error".
+    p.fillRect(QRectF(at(20, 100), at(maxDeviation, 0)), QColor(250, 228, 228));
+    p.setPen(QPen(QColor(60, 60, 60), 1.2));
+    p.drawLine(at(0, 0), at(maxDeviation, 0));
+    p.drawLine(at(0, 0), at(0, 100));
+    for (int d = 0; d <= 25; d += 5)
+        p.drawText(QRectF(at(d, 0) + QPointF(-20, 6), QSizeF(40, 16)), Qt::AlignCenter, QString::number(d) + "%");
+    for (int v = 0; v <= 100; v += 20)
+        p.drawText(QRectF(at(0, v) + QPointF(-48, -8), QSizeF(40, 16)), Qt::AlignRight | Qt::AlignVCenter,
+                   QString::number(v));
+    QPainterPath curve;
+    curve.moveTo(at(0, per(0)));
+    for (int step = 1; step <= 500; ++step) {
+        const qreal d = maxDeviation * step / 500.0;
+        curve.lineTo(at(d, per(d)));
+    }
+    p.setPen(QPen(QColor(30, 90, 200), 2.5));
+    p.drawPath(curve);
+    p.setBrush(QColor(200, 30, 40));
+    p.setPen(Qt::NoPen);
+    for (const qreal d : {10.0, 20.0}) {
+        p.drawEllipse(at(d, per(d)), 4, 4);
+    }
+    p.setPen(QColor(200, 30, 40));
+    p.drawText(at(10, per(10)) + QPointF(8, -6), QStringLiteral("10% \u2192 47.3"));
+    p.drawText(at(20, per(20)) + QPointF(-30, -12), QStringLiteral("20% \u2192 5.0"));
+    p.end();
+    return image;
+}
+
 } // namespace
 
 int main(int argc, char** argv)
 {
     QGuiApplication app(argc, argv);
-    if (argc != 2) {
-        std::fprintf(stderr, "usage: make-pictures <data/pic folder>\n");
+    if (argc != 2 && argc != 4) {
+        std::fprintf(stderr, "usage: make-pictures <data/pic folder> [<app/pictures folder> <data/help folder>]\n");
         return 2;
     }
     const QDir dir(QString::fromLocal8Bit(argv[1]));
@@ -276,5 +408,9 @@ int main(int argc, char** argv)
     ok = save(requirementSample(Flaw::Turned), dir, "imp0.jpg", 92) && ok;
     ok = save(requirementSample(Flaw::Covered), dir, "imp1.jpg", 92) && ok;
     ok = save(requirementSample(Flaw::Smiling), dir, "imp2.jpg", 92) && ok;
+    if (argc == 4) {
+        ok = save(aboutBackground(), QDir(QString::fromLocal8Bit(argv[2])), "about.png") && ok;
+        ok = save(normalCurve(), QDir(QString::fromLocal8Bit(argv[3])), "curve.png") && ok;
+    }
     return ok ? 0 : 1;
 }

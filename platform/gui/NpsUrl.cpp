@@ -13,7 +13,7 @@ constexpr const char* DefaultUrl = "info@veloralab.example";
 TNpsUrl::TNpsUrl(QWidget* parent)
     : QLabel(parent)
     , Url(DefaultUrl)
-    , m_opener([](const std::string& target) { platform::ShellOpen(QString::fromLocal8Bit(target)); })
+    , m_opener([](const std::string& target) { (void)platform::ShellOpen(target); })
 {
     setCursor(Qt::PointingHandCursor);
     QFont linkFont = font();
@@ -21,7 +21,7 @@ TNpsUrl::TNpsUrl(QWidget* parent)
     linkFont.setUnderline(true);
     setFont(linkFont);
     setTextColor(QColor(Qt::blue));
-    setText(QString::fromLocal8Bit(Url));
+    setText(QString::fromUtf8(Url));
 }
 
 void TNpsUrl::click()

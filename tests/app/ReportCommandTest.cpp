@@ -1,0 +1,173 @@
+// "Get Beauty Index" through the real window: the address the desktop's opener receives, the
+// incomplete measurement, a failing score and a missing opener.
+#include <QLocale>
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "AppTestSupport.h"
+#include "FakeOpener.h"
+#include "app/SiteAddresses.h"
+#include "import/ErrorMsgForm.h"
+#include "lang/LanguageStore.h"
+#include "../lang/LanguageTestSupport.h"
+
+namespace {
+
+struct Distances
+{
+    float d1, d2, d3, d4, d5, d6, d7, d8, d9, e;
+};
+
+// Fills the nine slots so that the distances come out exactly as given (item 6 runs down from
+// the pupil line at y = 1000, item 8 ends E below it).
+void measure(MeasureSet& m, const Distances& d)
+{
+    const float w[5] = {d.d1, d.d2, d.d3, d.d4, d.d5};
+    for (int i = 0; i < 5; ++i)
+        m.Segments[static_cast<std::size_t>(i + 1)] = {100.0f, 50.0f, 100.0f + w[i], 52.0f};
+    m.Segments[6] = {10.0f, 1000.0f, 12.0f, 1000.0f + d.d6};
+    m.Segments[7] = {10.0f, 0.0f, 12.0f, d.d7};
+    m.Segments[8] = {10.0f, 1000.0f + d.e - d.d8, 12.0f, 1000.0f + d.e};
+    m.Segments[9] = {10.0f, 0.0f, 12.0f, d.d9};
+}
+
+constexpr Distances WorkedExample{80, 100, 33, 50, 50, 100, 60, 20, 60, 40};   // 15, 95.27, 99.3
+constexpr Distances FarFromIdeal{1000, 100, 100, 100, 100, 100, 100, 100, 100, 50};  // Rank < 0
+constexpr Distances ZeroDenominator{80, 100, 33, 50, 50, 100, 60, 20, 60, 100};  // E = D6
+
+class ReportCommand : public ShownProgram
+{
+protected:
+    void SetUp() override
+    {
+        ShownProgram::SetUp();
+        QApplication::setActiveWindow(form);
+    }
+
+    void TearDown() override
+    {
+        QLocale::setDefault(savedLocale);
+        ClearLanguageTable();
+    }
+
+    // A language file with the message of the incomplete measurement, and a country code when
+    // given one.
+    void useLanguage(const std::string& countryCode)
+    {
+        std::string text = "[MainForm]\nerrorMeausuresNotComplete=Finish all nine first.\n";
+        if (!countryCode.empty())
+            text += "countryCod=" + countryCode + "\n";
+        ASSERT_TRUE(LoadLanguageFile(files.Write("test.lng", text)));
+        form->MainSectionIndex = FindSection("MainForm");
+    }
+
+    void pressCtrlF9() { QTest::keyClick(form, Qt::Key_F9, Qt::ControlModifier); }
+
+    FixtureFolder files;
+    QLocale savedLocale;  // the default locale before the test
+};
+
+struct UrlCase
+{
+    const char* name;
+    Distances distances;
+    const char* countryCode;
+    QLocale locale;
+    const char* rest;  // the address after the site's root
+};
+
+class ReportAddress : public ReportCommand, public ::testing::WithParamInterface<UrlCase>
+{};
+
+TEST_P(ReportAddress, TheOpenerReceivesExactlyTheAddress)
+{
+    const UrlCase& c = GetParam();
+    FakeOpener opener;
+    useLanguage(c.countryCode);
+    QLocale::setDefault(c.locale);
+    measure(form->Measure, c.distances);
+
+    pressCtrlF9();
+
+    EXPECT_EQ(opener.received(), std::string(SiteBaseUrl) + c.rest);
+    EXPECT_TRUE(errors.shown.empty());
+    EXPECT_FALSE(windows.frmErrorMsg->isVisible());
+    EXPECT_EQ(form->LastResult.RatioCount, 8);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, ReportAddress,
+    ::testing::Values(
+        UrlCase{"NoCountryCode", WorkedExample, "", QLocale::c(),
+                "beautyreport.php?beauty=15&rank=95.27&per=99.3&ver=1.5.0"},
+        UrlCase{"CountryCodeWithItsBackslash", WorkedExample, "ru", QLocale::c(),
+                "ru\\beautyreport.php?beauty=15&rank=95.27&per=99.3&ver=1.5.0"},
+        UrlCase{"CommaLocale", WorkedExample, "", QLocale(QLocale::German, QLocale::Germany),
+                "beautyreport.php?beauty=15&rank=95,27&per=99,3&ver=1.5.0"},
+        UrlCase{"RankNotAboveZero", FarFromIdeal, "", QLocale::c(),
+                "beautyreport.php?beauty=error&rank=error&per=error&ver=1.5.0"}),
+    [](const ::testing::TestParamInfo<UrlCase>& param) { return std::string(param.param.name); });
+
+TEST_F(ReportCommand, AnIncompleteMeasurementShowsTheTranslatedMessageAndOpensNothing)
+{
+    FakeOpener opener;
+    useLanguage("");
+    measure(form->Measure, WorkedExample);
+    form->Measure.Segments[3] = {0.0f, 0.0f, 0.0f, 0.0f};
+    form->LastResult.BeautyText = "old";
+
+    pressCtrlF9();
+
+    EXPECT_TRUE(windows.frmErrorMsg->isVisible());
+    EXPECT_EQ(windows.frmErrorMsg->message(), QStringLiteral("Finish all nine first."));
+    EXPECT_EQ(form->LastResult.Beauty, -1.0f);  // replaced all the same
+    EXPECT_TRUE(form->LastResult.BeautyText.empty() && form->LastResult.RankText.empty());
+    EXPECT_TRUE(opener.notStarted());
+    EXPECT_TRUE(errors.shown.empty());
+}
+
+TEST_F(ReportCommand, WithoutALanguageTheBuiltInMessageIsShown)
+{
+    FakeOpener opener;
+    pressCtrlF9();  // nothing measured at all
+    EXPECT_EQ(windows.frmErrorMsg->message(), QStringLiteral("Please finish measuring all parameters."));
+    EXPECT_TRUE(opener.notStarted());
+}
+
+TEST_F(ReportCommand, AFailingScoreIsReportedAndLeavesTheLastResult)
+{
+    FakeOpener opener;
+    measure(form->Measure, WorkedExample);
+    pressCtrlF9();
+    ASSERT_TRUE(opener.received().has_value());
+    const TBeautyResult before = form->LastResult;
+
+    measure(form->Measure, ZeroDenominator);
+    pressCtrlF9();
+
+    ASSERT_EQ(errors.shown.size(), 1u);
+    EXPECT_EQ(errors.shown[0], QStringLiteral("Floating point division by zero"));
+    EXPECT_EQ(form->LastResult.Beauty, before.Beauty);
+    EXPECT_EQ(form->LastResult.RankText, before.RankText);
+    EXPECT_TRUE(opener.notStarted());
+    EXPECT_FALSE(windows.frmErrorMsg->isVisible());
+}
+
+TEST_F(ReportCommand, AMissingOpenerIsReportedAndTheResultKept)
+{
+    FakeOpener opener(FakeOpener::Present::No);
+    measure(form->Measure, WorkedExample);
+
+    pressCtrlF9();
+
+    ASSERT_EQ(errors.shown.size(), 1u);
+    EXPECT_TRUE(errors.shown[0].startsWith(QStringLiteral("xdg-open: "))) << errors.shown[0].toStdString();
+    EXPECT_GT(errors.shown[0].size(), 10);  // and the system's reason
+    EXPECT_EQ(form->LastResult.BeautyText, "15");
+    EXPECT_EQ(form->LastResult.RankText, "95.27");
+    EXPECT_EQ(form->LastResult.PerText, "99.3");
+}
+
+} // namespace
