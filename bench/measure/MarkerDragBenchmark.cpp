@@ -79,9 +79,9 @@ void dragStep(benchmark::State& state, int width, int height, TImgView32::ScaleM
         const float cx = (r.left + r.right) / 2.0f;
         marker->setLocation({cx - 50.0f, r.top, cx + 50.0f, r.bottom});
     } else if (kind == Marker::SameScreen) {
-        // 16 % of the photo's width, 0.6 % of its height, around its middle.
+        // 16 % of the photo's width, 6 % of its height, around its middle.
         const float cx = static_cast<float>(width) / 2.0f, cy = static_cast<float>(height) / 2.0f;
-        const float hw = static_cast<float>(width) * 0.08f, hh = static_cast<float>(height) * 0.003f;
+        const float hw = static_cast<float>(width) * 0.08f, hh = static_cast<float>(height) * 0.03f;
         marker->setLocation({cx - hw, cy - hh, cx + hw, cy + hh});
     }
     session.SelectSegmentMarker(marker, [](ResizeFrame*, const viewgeo::FloatRect& start, viewgeo::FloatRect& proposed,
@@ -96,10 +96,12 @@ void dragStep(benchmark::State& state, int width, int height, TImgView32::ScaleM
     const QPoint grip(shown.right - 1, (shown.top + shown.bottom - 1) / 2);
     QWidget* viewport = view.viewport();
     sendMouse(viewport, QEvent::MouseButtonPress, grip, Qt::LeftButton, Qt::LeftButton);
-    // On a marker only a few pixels high the bottom-right corner wins the press: it moves the
-    // right side all the same.
-    const viewgeo::DragState pressed = session.Frame()->dragState();
-    if (pressed != viewgeo::DragState::Right && pressed != viewgeo::DragState::BottomRight)
+    // On a marker only a few pixels high a right corner wins the press: it moves the right side
+    // all the same.
+    const ResizeFrame* frame = session.Frame().data();
+    const viewgeo::DragState pressed = frame != nullptr ? frame->dragState() : viewgeo::DragState::None;
+    if (pressed != viewgeo::DragState::Right && pressed != viewgeo::DragState::BottomRight &&
+        pressed != viewgeo::DragState::TopRight)
         state.SkipWithError("the press did not take the right side");
     QApplication::processEvents();
 
