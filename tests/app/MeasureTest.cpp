@@ -421,6 +421,21 @@ TEST_F(Measuring, AMeasurementMadeWithTheMouseIsComplete)
         EXPECT_EQ(mark(item), item == 9 ? MeasureMark::Current : MeasureMark::Measured) << item;
 }
 
+// Every drag state of the frame reaches the Ctrl rule as the same sides.
+TEST(MeasureDragStates, TheFrameStatesMapOneToOne)
+{
+    using D = MarkerDrag;
+    const std::pair<DragState, MarkerDrag> pairs[] = {
+        {DragState::None, D::None},         {DragState::Move, D::Move},
+        {DragState::Left, D::Left},         {DragState::Top, D::Top},
+        {DragState::Right, D::Right},       {DragState::Bottom, D::Bottom},
+        {DragState::TopLeft, D::TopLeft},   {DragState::TopRight, D::TopRight},
+        {DragState::BottomLeft, D::BottomLeft}, {DragState::BottomRight, D::BottomRight},
+    };
+    for (const auto& [state, drag] : pairs)
+        EXPECT_EQ(ToMarkerDrag(state), drag) << static_cast<int>(state);
+}
+
 class MeasuringWithoutPhoto : public ShownProgram
 {
 };
