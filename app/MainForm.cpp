@@ -54,6 +54,8 @@ TMainForm::TMainForm(platform::ErrorDisplay& errorDisplay, QWidget* parent)
     : QMainWindow(parent)
     , ImgListAction(QSize(32, 32), actionPictures())
     , ImgListToolPanel(QSize(8, 8), markPictures())
+    , SelectedMarker(Markers.SelectedMarker())
+    , ResizeFrame(Markers.Frame())
     , m_errorDisplay(errorDisplay)
 {
     setObjectName(QStringLiteral("MainForm"));
@@ -87,6 +89,7 @@ void TMainForm::FormCreate()
     if (!folder.endsWith(QDir::separator()))
         folder += QDir::separator();
     AppFolder = folder.toLocal8Bit().toStdString();
+    Markers.setView(Image);
 }
 
 void TMainForm::FormShow()

@@ -13,6 +13,7 @@
 
 #include "app/SvgImageList.h"
 #include "measure/MeasureSet.h"
+#include "measure/widget/MarkerSession.h"
 #include "platform/gui/OpenDialog.h"
 #include "score/BeautyScore.h"
 
@@ -167,6 +168,23 @@ public slots:
     // ---- Measuring on the photo (MainFormMeasure.cpp) ----
     void ToolPanelMeasureItemClick(QObject* Sender, int SectionIndex, int ItemIndex);
     void StartMeasure(int item);  // 1..9 starts measuring that item; 0 stops measuring
+public:
+    // Hides every marker but the current item's; its layer index, or -1 when it has none.
+    int FindSegmentMarker();
+    // A new marker for the current item, selected, tagged with the item.
+    PictureLayer* CreateSegmentMarker();
+    // Attaches the resize frame to `Marker` (nullptr: to none).
+    void SelectSegmentMarker(PictureLayer* Marker);
+    // A press on a marker the frame does not cover selects it.
+    void LayerMouseDown(ViewLayer* Sender, Qt::MouseButton Button, Qt::KeyboardModifiers Shift, int X, int Y);
+    // The frame's hook before each step of a drag: Ctrl resizes symmetrically.
+    void RBResizing(::ResizeFrame* Sender, const viewgeo::FloatRect& OldLocation, viewgeo::FloatRect& NewLocation,
+                    viewgeo::DragState State, Qt::KeyboardModifiers Shift);
+    // The markers of the main view and the one resize frame; the two fields below read its state.
+    MarkerSession Markers;
+    const QPointer<PictureLayer>& SelectedMarker;  // the marker the frame is attached to, or none
+    const QPointer<::ResizeFrame>& ResizeFrame;    // made at the first selection
+public slots:
     // ---- end of measuring ----
 
     // ---- The score and the web report (MainFormReport.cpp) ----

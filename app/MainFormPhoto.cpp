@@ -165,6 +165,9 @@ void TMainForm::ImageMouseUp(TImgView32* Sender, Qt::MouseButton Button, Qt::Key
         Panning = false;
         ActiveView().setCursorShape(viewgeo::CursorShape::Default);
     }
+    // Every release over either view stores the selected marker's rectangle, in photo pixels.
+    if (const PictureLayer* marker = SelectedMarker.data())
+        Measure.Segments[static_cast<std::size_t>(Measure.CurrentItem)] = ToSegmentRect(marker->location());
 }
 
 void TMainForm::CreateCrossCursor()
@@ -190,7 +193,8 @@ void TMainForm::CreateCrossCursor()
 void TMainForm::ResetMeasure()
 {
     // Every segment marker (tag > 0) goes; the cross lines (tag -1) and the resize frame (tag 0)
-    // stay.
+    // stay, the frame attached to nothing.
+    SelectSegmentMarker(nullptr);
     const QList<ViewLayer*> layers = Image->layers();
     for (ViewLayer* layer : layers)
         if (layer->tag() > 0)

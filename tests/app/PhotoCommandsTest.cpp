@@ -300,7 +300,7 @@ TEST_F(PhotoCommands, CrossLinesFollowTheMouseAlsoWhileHidden)
 
     mouse(QEvent::MouseMove, {120, 90}, Qt::NoButton, Qt::NoButton);
     const auto h = static_cast<float>(view->height()), w = static_cast<float>(view->width());
-    const SegmentRect v = vertical->location();
+    const viewgeo::FloatRect v = vertical->location();
     EXPECT_EQ(v.left, 120.0f);
     EXPECT_EQ(v.right, 121.0f);
     EXPECT_EQ(v.top, 0.0f);

@@ -11,9 +11,9 @@ float shifted(float edge, double by)
 
 } // namespace
 
-SegmentRect proposeFrameDrag(const SegmentRect& start, DragState state, PointF delta, FrameLimits limits)
+FloatRect proposeFrameDrag(const FloatRect& start, DragState state, PointF delta, FrameLimits limits)
 {
-    SegmentRect r = start;
+    FloatRect r = start;
     if (state == DragState::Move) {
         r.left = shifted(start.left, delta.x);
         r.right = shifted(start.right, delta.x);
@@ -45,32 +45,7 @@ SegmentRect proposeFrameDrag(const SegmentRect& start, DragState state, PointF d
     return r;
 }
 
-SegmentRect symmetricResize(const SegmentRect& start, const SegmentRect& proposed, DragState state,
-                            bool ctrlHeld)
-{
-    const GripFlags grips = gripsOf(state);
-    if (!ctrlHeld || grips == GripNone)
-        return proposed;
-    const float cx = (start.left + start.right) / 2.0f;
-    const float cy = (start.top + start.bottom) / 2.0f;
-    float hw = (start.right - start.left) / 2.0f;
-    float hh = (start.bottom - start.top) / 2.0f;
-    if (grips & GripLeft)
-        hw = cx - proposed.left;
-    if (grips & GripRight)
-        hw = proposed.right - cx;
-    if (grips & GripTop)
-        hh = cy - proposed.top;
-    if (grips & GripBottom)
-        hh = proposed.bottom - cy;
-    if (hw < 2.0f)
-        hw = 2.0f;
-    if (hh < 2.0f)
-        hh = 2.0f;
-    return {cx - hw, cy - hh, cx + hw, cy + hh};
-}
-
-bool sameRect(const SegmentRect& a, const SegmentRect& b)
+bool sameRect(const FloatRect& a, const FloatRect& b)
 {
     return a.left == b.left && a.top == b.top && a.right == b.right && a.bottom == b.bottom;
 }

@@ -89,7 +89,7 @@ PointF ViewMapping::mapToImage(PointF view) const
     return {x.toImage(view.x), y.toImage(view.y)};
 }
 
-SegmentRect ViewMapping::mapToView(const SegmentRect& r) const
+FloatRect ViewMapping::mapToView(const FloatRect& r) const
 {
     return {static_cast<float>(x.toView(static_cast<double>(r.left))),
             static_cast<float>(y.toView(static_cast<double>(r.top))),
@@ -97,7 +97,7 @@ SegmentRect ViewMapping::mapToView(const SegmentRect& r) const
             static_cast<float>(y.toView(static_cast<double>(r.bottom)))};
 }
 
-SegmentRect ViewMapping::mapToImage(const SegmentRect& r) const
+FloatRect ViewMapping::mapToImage(const FloatRect& r) const
 {
     return {static_cast<float>(x.toImage(static_cast<double>(r.left))),
             static_cast<float>(y.toImage(static_cast<double>(r.top))),
@@ -110,7 +110,7 @@ PixelPoint ViewMapping::photoPixelAt(PixelPoint view) const
     return {x.pixelAt(view.x), y.pixelAt(view.y)};
 }
 
-SegmentRect ViewMapping::layerToView(const SegmentRect& location, LayerSpace space) const
+FloatRect ViewMapping::layerToView(const FloatRect& location, LayerSpace space) const
 {
     return space == LayerSpace::Photo ? mapToView(location) : location;
 }
@@ -122,7 +122,7 @@ PointF ViewMapping::layerDelta(PointF view, LayerSpace space) const
     return {x.toImageLength(view.x), y.toImageLength(view.y)};
 }
 
-PixelRect toPixelRect(const SegmentRect& view)
+PixelRect toPixelRect(const FloatRect& view)
 {
     PixelRect r{toPixelEdge(view.left), toPixelEdge(view.top), toPixelEdge(view.right),
                 toPixelEdge(view.bottom)};

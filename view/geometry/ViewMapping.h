@@ -17,7 +17,7 @@
 // Layers whose location is in photo coordinates go through this mapping and so follow zoom and
 // scrolling; layers whose location is in view coordinates are used as they are.
 
-#include "measure/MeasureSet.h"
+#include "view/geometry/FloatRect.h"
 #include "view/geometry/ViewLayout.h"
 
 #include <cstdint>
@@ -70,12 +70,12 @@ struct ViewMapping
 
     PointF mapToView(PointF photo) const;
     PointF mapToImage(PointF view) const;
-    SegmentRect mapToView(const SegmentRect& photo) const;
-    SegmentRect mapToImage(const SegmentRect& view) const;
+    FloatRect mapToView(const FloatRect& photo) const;
+    FloatRect mapToImage(const FloatRect& view) const;
     PixelPoint photoPixelAt(PixelPoint view) const;
 
     // A layer's location in view coordinates.
-    SegmentRect layerToView(const SegmentRect& location, LayerSpace space) const;
+    FloatRect layerToView(const FloatRect& location, LayerSpace space) const;
     friend bool operator==(const ViewMapping&, const ViewMapping&) = default;
 
     // A mouse movement of `view` view pixels in the units of a layer's location: divided by the
@@ -98,6 +98,6 @@ struct PixelRect
 
 // A float rectangle in view coordinates as shown on screen: each edge rounded to the nearest pixel
 // boundary (halves up), the pixels whose centres lie inside; reversed edges are put in order.
-PixelRect toPixelRect(const SegmentRect& view);
+PixelRect toPixelRect(const FloatRect& view);
 
 } // namespace viewgeo

@@ -53,7 +53,7 @@ void PictureLayer::paint(QPainter& painter) const
 {
     if (m_blended.isNull() || m_masterOpacity == 0)
         return;
-    const SegmentRect r = viewLocation();
+    const viewgeo::FloatRect r = viewLocation();
     const QRectF target = QRectF(QPointF(static_cast<double>(r.left), static_cast<double>(r.top)),
                                  QPointF(static_cast<double>(r.right), static_cast<double>(r.bottom)))
                               .normalized();

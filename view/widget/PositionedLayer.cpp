@@ -13,7 +13,7 @@ PositionedLayer::~PositionedLayer()
     invalidate(viewArea());
 }
 
-void PositionedLayer::setLocation(const SegmentRect& location)
+void PositionedLayer::setLocation(const viewgeo::FloatRect& location)
 {
     if (viewgeo::sameRect(location, m_location))
         return;
@@ -32,7 +32,7 @@ void PositionedLayer::setSpace(viewgeo::LayerSpace space)
     invalidate(before.united(viewArea()));
 }
 
-SegmentRect PositionedLayer::viewLocation() const
+viewgeo::FloatRect PositionedLayer::viewLocation() const
 {
     return view()->mapping().layerToView(m_location, m_space);
 }

@@ -3,7 +3,7 @@
 // scrolling) or in view coordinates (it stays where it is on screen). A press hits it where the
 // rectangle is shown: the view pixels whose centres lie inside.
 
-#include "measure/MeasureSet.h"
+#include "view/geometry/FloatRect.h"
 #include "view/geometry/ViewMapping.h"
 #include "view/widget/ViewLayer.h"
 
@@ -18,15 +18,15 @@ public:
     explicit PositionedLayer(TImgView32* view);
     ~PositionedLayer() override;
 
-    SegmentRect location() const { return m_location; }
+    viewgeo::FloatRect location() const { return m_location; }
     // Repaints the old and the new place.
-    void setLocation(const SegmentRect& location);
+    void setLocation(const viewgeo::FloatRect& location);
 
     viewgeo::LayerSpace space() const { return m_space; }
     void setSpace(viewgeo::LayerSpace space);
 
     // The location in view coordinates.
-    SegmentRect viewLocation() const;
+    viewgeo::FloatRect viewLocation() const;
     // The whole view pixels it is shown on.
     viewgeo::PixelRect shownRect() const;
 
@@ -37,6 +37,6 @@ signals:
     void locationChanged();
 
 private:
-    SegmentRect m_location{0.0f, 0.0f, 0.0f, 0.0f};
+    viewgeo::FloatRect m_location{0.0f, 0.0f, 0.0f, 0.0f};
     viewgeo::LayerSpace m_space = viewgeo::LayerSpace::Photo;
 };

@@ -60,9 +60,9 @@ void ResizeFrame::mouseDrag(Qt::KeyboardModifiers modifiers, QPoint pos)
     const viewgeo::PointF delta = view()->mapping().layerDelta(
         {static_cast<double>(moved.x()), static_cast<double>(moved.y())}, layer->space());
     const QPointer<ResizeFrame> self(this);
-    const std::optional<SegmentRect> next = viewgeo::frameDragStep(
+    const std::optional<viewgeo::FloatRect> next = viewgeo::frameDragStep(
         m_startLocation, layer->location(), m_state, delta, m_limits,
-        [&](const SegmentRect& start, SegmentRect& proposed, DragState state) {
+        [&](const viewgeo::FloatRect& start, viewgeo::FloatRect& proposed, DragState state) {
             if (m_resizing)
                 m_resizing(this, start, proposed, state, modifiers);
         });

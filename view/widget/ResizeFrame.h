@@ -25,8 +25,8 @@ class ResizeFrame : public ViewLayer
 
 public:
     // sender, location at the press, proposed location (may be changed), drag state, modifiers.
-    using ResizingHandler = std::function<void(ResizeFrame* sender, const SegmentRect& startLocation,
-                                               SegmentRect& newLocation, viewgeo::DragState state,
+    using ResizingHandler = std::function<void(ResizeFrame* sender, const viewgeo::FloatRect& startLocation,
+                                               viewgeo::FloatRect& newLocation, viewgeo::DragState state,
                                                Qt::KeyboardModifiers modifiers)>;
 
     explicit ResizeFrame(TImgView32* view);
@@ -64,6 +64,6 @@ private:
 
     bool m_dragging = false;
     viewgeo::DragState m_state = viewgeo::DragState::None;
-    SegmentRect m_startLocation{0.0f, 0.0f, 0.0f, 0.0f};
+    viewgeo::FloatRect m_startLocation{0.0f, 0.0f, 0.0f, 0.0f};
     QPoint m_startPos;
 };

@@ -1,4 +1,4 @@
-// The resize frame's drag arithmetic and the Ctrl symmetric resize.
+// The resize frame's drag arithmetic and its resizing hook.
 #include "view/geometry/FrameDrag.h"
 
 #include <gtest/gtest.h>
@@ -10,7 +10,7 @@ using DS = DragState;
 
 namespace {
 
-void expectRect(const SegmentRect& got, const SegmentRect& want, const char* what)
+void expectRect(const FloatRect& got, const FloatRect& want, const char* what)
 {
     EXPECT_EQ(got.left, want.left) << what;
     EXPECT_EQ(got.top, want.top) << what;
@@ -18,7 +18,7 @@ void expectRect(const SegmentRect& got, const SegmentRect& want, const char* wha
     EXPECT_EQ(got.bottom, want.bottom) << what;
 }
 
-constexpr SegmentRect Start{10.0f, 20.0f, 30.0f, 40.0f};
+constexpr FloatRect Start{10.0f, 20.0f, 30.0f, 40.0f};
 
 } // namespace
 
@@ -28,7 +28,7 @@ TEST(ViewFrameDrag, MovesTheGrippedSidesAndStopsAtTheMinimum)
         const char* what;
         DS state;
         PointF delta;
-        SegmentRect expected;
+        FloatRect expected;
     } cases[] = {
         {"move", DS::Move, {5.0, 6.0}, {15.0f, 26.0f, 35.0f, 46.0f}},
         {"move far, no limit", DS::Move, {-500.0, 0.0}, {-490.0f, 20.0f, -470.0f, 40.0f}},
@@ -58,44 +58,16 @@ TEST(ViewFrameDrag, MovesTheGrippedSidesAndStopsAtTheMinimum)
 TEST(ViewFrameDrag, ViewPixelsBecomePhotoPixelsAtZoom)
 {
     const ViewMapping m{{145, 200, 100, 2.0}, {129, 160, 80, 2.0}};
-    const SegmentRect r = proposeFrameDrag(Start, DS::Right, m.layerDelta({10.0, 0.0}, LayerSpace::Photo),
+    const FloatRect r = proposeFrameDrag(Start, DS::Right, m.layerDelta({10.0, 0.0}, LayerSpace::Photo),
                                            FrameLimits{});
     EXPECT_EQ(r.right - r.left, 25.0f);
-}
-
-TEST(ViewSymmetricResize, CtrlResizesAboutTheStartCentre)
-{
-    const struct {
-        const char* what;
-        SegmentRect start;
-        DS state;
-        PointF delta;  // of the plain drag that makes the proposal
-        bool ctrl;
-        SegmentRect expected;
-    } cases[] = {
-        {"left side: the right side moves the other way", Start, DS::Left, {-5.0, 0.0}, true,
-         {5.0f, 20.0f, 35.0f, 40.0f}},
-        {"flat marker: its height becomes 4", {10.0f, 20.0f, 30.0f, 22.0f}, DS::Left, {-5.0, 0.0}, true,
-         {5.0f, 19.0f, 35.0f, 23.0f}},
-        {"corner past the centre: 4 x 4 on the old centre", Start, DS::TopLeft, {50.0, 50.0}, true,
-         {18.0f, 28.0f, 22.0f, 32.0f}},
-        {"bottom-right out", Start, DS::BottomRight, {10.0, 10.0}, true, {0.0f, 10.0f, 40.0f, 50.0f}},
-        {"top in", Start, DS::Top, {0.0, 4.0}, true, {10.0f, 24.0f, 30.0f, 36.0f}},
-        {"without Ctrl the proposal stays", Start, DS::Left, {-5.0, 0.0}, false,
-         {5.0f, 20.0f, 30.0f, 40.0f}},
-        {"a move stays a move", Start, DS::Move, {3.0, 3.0}, true, {13.0f, 23.0f, 33.0f, 43.0f}},
-    };
-    for (const auto& c : cases) {
-        const SegmentRect proposed = proposeFrameDrag(c.start, c.state, c.delta, FrameLimits{});
-        expectRect(symmetricResize(c.start, proposed, c.state, c.ctrl), c.expected, c.what);
-    }
 }
 
 TEST(ViewSameRect, ComparesAllEdges)
 {
     EXPECT_TRUE(sameRect(Start, Start));
     for (int edge = 0; edge < 4; ++edge) {
-        SegmentRect other = Start;
+        FloatRect other = Start;
         float* edges[] = {&other.left, &other.top, &other.right, &other.bottom};
         *edges[edge] += 0.5f;
         EXPECT_FALSE(sameRect(Start, other)) << edge;
@@ -106,9 +78,9 @@ TEST(ViewSameRect, ComparesAllEdges)
 // the proposal, and a result equal to the current location applies nothing.
 TEST(ViewFrameDragStep, TheHookMayChangeTheProposal)
 {
-    const SegmentRect current{12.0f, 20.0f, 30.0f, 40.0f};
+    const FloatRect current{12.0f, 20.0f, 30.0f, 40.0f};
     std::vector<DS> seen;
-    const auto plain = [&](const SegmentRect& start, SegmentRect&, DS state) {
+    const auto plain = [&](const FloatRect& start, FloatRect&, DS state) {
         expectRect(start, Start, "start");
         seen.push_back(state);
     };
@@ -117,14 +89,16 @@ TEST(ViewFrameDragStep, TheHookMayChangeTheProposal)
     expectRect(*next, {15.0f, 20.0f, 30.0f, 40.0f}, "applied as proposed");
     EXPECT_EQ(seen, std::vector<DS>{DS::Left});
 
-    const auto ctrl = [](const SegmentRect& start, SegmentRect& proposed, DS state) {
-        proposed = symmetricResize(start, proposed, state, true);
+    // A hook that mirrors a left-side drag on the right side.
+    const auto ctrl = [](const FloatRect& start, FloatRect& proposed, DS state) {
+        if (state == DS::Left)
+            proposed.right = start.right + (start.left - proposed.left);
     };
     const auto symmetric = frameDragStep(Start, current, DS::Left, {-5.0, 0.0}, FrameLimits{}, ctrl);
     ASSERT_TRUE(symmetric.has_value());
     expectRect(*symmetric, {5.0f, 20.0f, 35.0f, 40.0f}, "changed by the hook");
 
-    const auto keep = [&](const SegmentRect&, SegmentRect& proposed, DS) { proposed = current; };
+    const auto keep = [&](const FloatRect&, FloatRect& proposed, DS) { proposed = current; };
     EXPECT_FALSE(frameDragStep(Start, current, DS::Move, {3.0, 3.0}, FrameLimits{}, keep).has_value());
     EXPECT_FALSE(frameDragStep(Start, current, DS::Left, {2.0, 0.0}, FrameLimits{}, plain).has_value());
 }

@@ -65,9 +65,9 @@ TEST(ViewMapping, RectanglesRoundTrip)
         {mappingFor({6000, 4000}, ScaleMode::smScale, 20.0f, {491, 418}, 70000, 41000), 1e-3f},
         {mappingFor({3000, 2000}, ScaleMode::smScale, 0.001f, {491, 418}), 2e-2f},
     };
-    const SegmentRect photo{12.5f, 7.25f, 40.0f, 33.75f};
+    const FloatRect photo{12.5f, 7.25f, 40.0f, 33.75f};
     for (const auto& c : maps) {
-        const SegmentRect back = c.m.mapToImage(c.m.mapToView(photo));
+        const FloatRect back = c.m.mapToImage(c.m.mapToView(photo));
         EXPECT_NEAR(back.left, photo.left, c.tolerance);
         EXPECT_NEAR(back.top, photo.top, c.tolerance);
         EXPECT_NEAR(back.right, photo.right, c.tolerance);
@@ -98,11 +98,11 @@ TEST(ViewMapping, PixelUnderAViewPixelIsTheFloorOfTheMapping)
 TEST(ViewMapping, LayerSpaces)
 {
     const ViewMapping m = mappingFor({100, 80}, ScaleMode::smScale, 2.0f, {491, 418});
-    const SegmentRect r{10.0f, 20.0f, 30.0f, 40.0f};
-    const SegmentRect inView = m.layerToView(r, LayerSpace::Photo);
+    const FloatRect r{10.0f, 20.0f, 30.0f, 40.0f};
+    const FloatRect inView = m.layerToView(r, LayerSpace::Photo);
     EXPECT_EQ(inView.left, 165.0f);
     EXPECT_EQ(inView.bottom, 209.0f);
-    const SegmentRect same = m.layerToView(r, LayerSpace::View);
+    const FloatRect same = m.layerToView(r, LayerSpace::View);
     EXPECT_EQ(same.left, r.left);
     EXPECT_EQ(same.bottom, r.bottom);
 
@@ -113,7 +113,7 @@ TEST(ViewMapping, LayerSpaces)
 
 TEST(ViewPixelRect, EdgesRoundedToThePixelsShown)
 {
-    const struct { SegmentRect view; PixelRect shown; } cases[] = {
+    const struct { FloatRect view; PixelRect shown; } cases[] = {
         {{10.0f, 20.0f, 30.0f, 40.0f}, {10, 20, 30, 40}},
         {{10.4f, 20.5f, 30.6f, 40.49f}, {10, 21, 31, 40}},
         {{-0.5f, -0.6f, 0.4f, 0.5f}, {0, -1, 0, 1}},

@@ -38,7 +38,7 @@ protected:
         blue = picture(Blue, {20.0f, 20.0f, 40.0f, 40.0f});
     }
 
-    PictureLayer* picture(QRgb colour, SegmentRect location)
+    PictureLayer* picture(QRgb colour, viewgeo::FloatRect location)
     {
         auto* layer = new PictureLayer(view);
         layer->setPicture(solidPicture(8, 8, QColor::fromRgb(colour)));

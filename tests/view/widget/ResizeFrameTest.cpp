@@ -12,7 +12,7 @@ using viewgeo::DragState;
 
 namespace {
 
-void expectLocation(const SegmentRect& got, const SegmentRect& want, const char* what)
+void expectLocation(const viewgeo::FloatRect& got, const viewgeo::FloatRect& want, const char* what)
 {
     EXPECT_EQ(got.left, want.left) << what;
     EXPECT_EQ(got.top, want.top) << what;
@@ -39,7 +39,7 @@ protected:
         frame->attach(marker);
     }
 
-    static constexpr SegmentRect Start{10.0f, 10.0f, 30.0f, 20.0f};
+    static constexpr viewgeo::FloatRect Start{10.0f, 10.0f, 30.0f, 20.0f};
     static constexpr QPoint RightGrip{204, 158};
     static constexpr QPoint LeftGrip{165, 158};
     static constexpr QPoint Inside{180, 160};
@@ -54,7 +54,7 @@ TEST_F(ViewResizeFrame, DragsAreInPhotoPixels)
         const char* what;
         QPoint from;
         QPoint by;
-        SegmentRect expected;
+        viewgeo::FloatRect expected;
     } cases[] = {
         {"right side, 10 screen pixels at zoom 2: 5 photo pixels", RightGrip, {10, 0}, {10.0f, 10.0f, 35.0f, 20.0f}},
         {"left side out", LeftGrip, {-7, 3}, {6.5f, 10.0f, 30.0f, 20.0f}},
@@ -75,13 +75,15 @@ TEST_F(ViewResizeFrame, DragsAreInPhotoPixels)
 
 TEST_F(ViewResizeFrame, TheHookSeesEachStepAndMayChangeIt)
 {
-    struct Call { SegmentRect start; SegmentRect proposed; DragState state; Qt::KeyboardModifiers mods; };
+    struct Call { viewgeo::FloatRect start; viewgeo::FloatRect proposed; DragState state; Qt::KeyboardModifiers mods; };
     std::vector<Call> calls;
-    frame->setResizingHandler([&](ResizeFrame* sender, const SegmentRect& start, SegmentRect& proposed,
+    frame->setResizingHandler([&](ResizeFrame* sender, const viewgeo::FloatRect& start, viewgeo::FloatRect& proposed,
                                   DragState state, Qt::KeyboardModifiers mods) {
         EXPECT_EQ(sender, frame);
         calls.push_back({start, proposed, state, mods});
-        proposed = viewgeo::symmetricResize(start, proposed, state, mods.testFlag(Qt::ControlModifier));
+        // With Ctrl, the right side moves by as much as the left one, the other way.
+        if (mods.testFlag(Qt::ControlModifier) && state == DragState::Left)
+            proposed.right = start.right + (start.left - proposed.left);
     });
     press(LeftGrip, Qt::LeftButton, Qt::ControlModifier);
     move(LeftGrip + QPoint(-4, 0), Qt::LeftButton, Qt::ControlModifier);
@@ -99,7 +101,7 @@ TEST_F(ViewResizeFrame, TheHookSeesEachStepAndMayChangeIt)
 
 TEST_F(ViewResizeFrame, AStepTheHookCancelsChangesNothing)
 {
-    frame->setResizingHandler([](ResizeFrame*, const SegmentRect&, SegmentRect& proposed, DragState,
+    frame->setResizingHandler([](ResizeFrame*, const viewgeo::FloatRect&, viewgeo::FloatRect& proposed, DragState,
                                  Qt::KeyboardModifiers) { proposed = Start; });
     QSignalSpy changes(marker, &PositionedLayer::locationChanged);
     drag(Inside, Inside + QPoint(20, 20));

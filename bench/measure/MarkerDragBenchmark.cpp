@@ -1,0 +1,155 @@
+// One step of dragging a guide marker's right side in a 491 x 418 photo view (offscreen): the mouse
+// move goes to the resize frame, the frame moves the marker's side, and the view repaints the part
+// that changed. The cost must not depend on the photo's size (1 vs 24 megapixels), at fit and at
+// scale 4, since only the damaged area is repainted; `repainted_px` is that area per step.
+//
+// "guide": the marker as the program makes it, the guide picture's own size in photo pixels (so at
+// fit it is smaller on screen on the larger photo). "same_screen": a marker covering the same share
+// of either photo, so both repaint the same screen area.
+#include "measure/MarkerRules.h"
+#include "measure/widget/MarkerSession.h"
+#include "view/widget/PictureLayer.h"
+#include "view/widget/TImgView32.h"
+
+#include <QApplication>
+#include <QMouseEvent>
+#include <QPaintEvent>
+
+#include <benchmark/benchmark.h>
+
+namespace {
+
+// Counts the paint events of the viewport and adds up the area they paint.
+class PaintCounter : public QObject
+{
+public:
+    long long count = 0;
+    double area = 0.0;
+
+protected:
+    bool eventFilter(QObject*, QEvent* event) override
+    {
+        if (event->type() == QEvent::Paint) {
+            ++count;
+            for (const QRect& r : static_cast<QPaintEvent*>(event)->region())
+                area += static_cast<double>(r.width()) * r.height();
+        }
+        return false;
+    }
+};
+
+QImage patternPhoto(int width, int height)
+{
+    QImage photo(width, height, QImage::Format_RGB32);
+    for (int y = 0; y < height; ++y) {
+        auto* row = reinterpret_cast<QRgb*>(photo.scanLine(y));
+        for (int x = 0; x < width; ++x)
+            row[x] = qRgb(x & 0xff, y & 0xff, (x ^ y) & 0xff);
+    }
+    return photo;
+}
+
+void sendMouse(QWidget* target, QEvent::Type type, QPoint at, Qt::MouseButton button, Qt::MouseButtons buttons)
+{
+    QMouseEvent event(type, at, target->mapToGlobal(at), button, buttons, Qt::NoModifier);
+    QApplication::sendEvent(target, &event);
+}
+
+enum class Marker { Guide, SameScreen };
+
+void dragStep(benchmark::State& state, int width, int height, TImgView32::ScaleMode mode, Marker kind)
+{
+    TImgView32 view;
+    view.resize(491, 418);
+    view.setBackgroundColor(QColor::fromRgb(TImgView32::Silver));
+    view.setBitmap(patternPhoto(width, height));
+    view.setScaleMode(mode);
+    view.setScale(4.0f);
+    view.show();
+    QApplication::processEvents();
+
+    MarkerSession session;
+    session.setView(&view);
+    PictureLayer* marker = session.CreateSegmentMarker(QCoreApplication::applicationDirPath() + "/pic/" +
+                                                       QString::fromStdString(GuidePictureName(1)));
+    if (kind == Marker::Guide && mode == TImgView32::smScale) {
+        // At scale 4 the guide picture is wider than the view: 100 photo pixels of it, so that both
+        // sides are on screen.
+        const viewgeo::FloatRect r = marker->location();
+        const float cx = (r.left + r.right) / 2.0f;
+        marker->setLocation({cx - 50.0f, r.top, cx + 50.0f, r.bottom});
+    } else if (kind == Marker::SameScreen) {
+        // 16 % of the photo's width, 6 % of its height, around its middle.
+        const float cx = static_cast<float>(width) / 2.0f, cy = static_cast<float>(height) / 2.0f;
+        const float hw = static_cast<float>(width) * 0.08f, hh = static_cast<float>(height) * 0.03f;
+        marker->setLocation({cx - hw, cy - hh, cx + hw, cy + hh});
+    }
+    session.SelectSegmentMarker(marker, [](ResizeFrame*, const viewgeo::FloatRect& start, viewgeo::FloatRect& proposed,
+                                           viewgeo::DragState drag, Qt::KeyboardModifiers mods) {
+        proposed = ToViewRect(CtrlSymmetricResize(ToSegmentRect(start), ToSegmentRect(proposed), ToMarkerDrag(drag),
+                                                  mods.testFlag(Qt::ControlModifier)));
+    });
+    QApplication::processEvents();
+
+    // Press on the right grip; each step moves the side 6 view pixels out or back.
+    const viewgeo::PixelRect shown = marker->shownRect();
+    const QPoint grip(shown.right - 1, (shown.top + shown.bottom - 1) / 2);
+    QWidget* viewport = view.viewport();
+    sendMouse(viewport, QEvent::MouseButtonPress, grip, Qt::LeftButton, Qt::LeftButton);
+    // On a marker only a few pixels high a right corner wins the press: it moves the right side
+    // all the same.
+    const ResizeFrame* frame = session.Frame().data();
+    const viewgeo::DragState pressed = frame != nullptr ? frame->dragState() : viewgeo::DragState::None;
+    if (pressed != viewgeo::DragState::Right && pressed != viewgeo::DragState::BottomRight &&
+        pressed != viewgeo::DragState::TopRight)
+        state.SkipWithError("the press did not take the right side");
+    QApplication::processEvents();
+
+    PaintCounter paints;
+    viewport->installEventFilter(&paints);
+    bool out = false;
+    for (auto _ : state) {
+        out = !out;
+        sendMouse(viewport, QEvent::MouseMove, grip + QPoint(out ? 6 : 0, 0), Qt::NoButton, Qt::LeftButton);
+        QApplication::processEvents();  // the repaint of the damaged area
+    }
+    sendMouse(viewport, QEvent::MouseButtonRelease, grip, Qt::LeftButton, Qt::NoButton);
+    const auto steps = static_cast<double>(state.iterations());
+    state.counters["paints_per_step"] = static_cast<double>(paints.count) / steps;
+    state.counters["repainted_px"] = paints.area / steps;
+    state.counters["viewport_px"] = view.viewportRect().width() * view.viewportRect().height();
+    state.counters["photo_MP"] = static_cast<double>(width) * height / 1.0e6;
+}
+
+void BM_DragStep_Fit_Guide_1MP(benchmark::State& s) { dragStep(s, 1000, 1000, TImgView32::smResize, Marker::Guide); }
+void BM_DragStep_Fit_Guide_24MP(benchmark::State& s) { dragStep(s, 6000, 4000, TImgView32::smResize, Marker::Guide); }
+void BM_DragStep_Fit_SameScreen_1MP(benchmark::State& s)
+{
+    dragStep(s, 1000, 1000, TImgView32::smResize, Marker::SameScreen);
+}
+void BM_DragStep_Fit_SameScreen_24MP(benchmark::State& s)
+{
+    dragStep(s, 6000, 4000, TImgView32::smResize, Marker::SameScreen);
+}
+void BM_DragStep_Scale4_Guide_1MP(benchmark::State& s) { dragStep(s, 1000, 1000, TImgView32::smScale, Marker::Guide); }
+void BM_DragStep_Scale4_Guide_24MP(benchmark::State& s) { dragStep(s, 6000, 4000, TImgView32::smScale, Marker::Guide); }
+
+BENCHMARK(BM_DragStep_Fit_Guide_1MP)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_DragStep_Fit_Guide_24MP)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_DragStep_Fit_SameScreen_1MP)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_DragStep_Fit_SameScreen_24MP)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_DragStep_Scale4_Guide_1MP)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_DragStep_Scale4_Guide_24MP)->Unit(benchmark::kMicrosecond);
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}

@@ -1,0 +1,541 @@
+// Measuring on the photo, driven as a user would: clicks on the Measure entries and mouse drags
+// on the main view's markers through the invisible resize frame.
+#include <QAction>
+#include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QLabel>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <stdexcept>
+#include <string>
+
+#include "app/toolpanel/ToolPanel.h"
+#include "app/toolpanel/ToolPanelItem.h"
+#include "app/toolpanel/ToolPanelTab.h"
+#include "import/ErrorMsgForm.h"
+#include "import/ImportDlg.h"
+#include "lang/LanguageStore.h"
+#include "measure/MarkerRules.h"
+#include "tests/app/AppTestSupport.h"
+#include "view/decode/PictureFormats.h"
+#include "view/widget/PictureLayer.h"
+#include "view/widget/ResizeFrame.h"
+#include "view/widget/TImgView32.h"
+
+using viewgeo::DragState;
+
+namespace {
+
+constexpr int Section = TMainForm::MeasureSectionIndex;
+
+void expectRect(const SegmentRect& got, const SegmentRect& want, const char* what = "")
+{
+    EXPECT_EQ(got.left, want.left) << what;
+    EXPECT_EQ(got.top, want.top) << what;
+    EXPECT_EQ(got.right, want.right) << what;
+    EXPECT_EQ(got.bottom, want.bottom) << what;
+}
+
+bool isZero(const SegmentRect& r)
+{
+    return r.left == 0.0f && r.top == 0.0f && r.right == 0.0f && r.bottom == 0.0f;
+}
+
+class Measuring : public ShownProgram
+{
+protected:
+    void SetUp() override
+    {
+        ShownProgram::SetUp();
+        ASSERT_TRUE(folder.isValid());
+        view = form->Image;
+        form->AdvToolPanelTab1->openPanel(form->ToolPanelMeasure);
+        form->acFileOpenAccept(photoFile(400, 300));
+    }
+
+    QString photoFile(int width, int height, const char* name = "photo.bmp")
+    {
+        QImage image(width, height, QImage::Format_RGB32);
+        image.fill(Qt::darkCyan);
+        const QString path = folder.filePath(QString::fromLatin1(name));
+        EXPECT_TRUE(image.save(path));
+        return path;
+    }
+
+    // A click on the entry of `item` in the Measure section.
+    void choose(int item)
+    {
+        ToolPanelItem* entry = form->ToolPanelMeasure->item(Section, item - 1);
+        ASSERT_NE(entry, nullptr);
+        emit entry->clicked();
+    }
+
+    MeasureMark mark(int item) const
+    {
+        return static_cast<MeasureMark>(form->ToolPanelMeasure->itemImageIndex(Section, item - 1));
+    }
+
+    PictureLayer* markerOf(int item) const
+    {
+        PictureLayer* found = nullptr;
+        for (ViewLayer* layer : view->layers())
+            if (layer->tag() == item)
+                found = qobject_cast<PictureLayer*>(layer);
+        return found;
+    }
+
+    // The marker of `item`, which must exist.
+    PictureLayer& marker(int item) const
+    {
+        PictureLayer* found = markerOf(item);
+        if (found == nullptr)
+            throw std::runtime_error("item " + std::to_string(item) + " has no marker");
+        return *found;
+    }
+
+    ::ResizeFrame& frame() const
+    {
+        ::ResizeFrame* made = form->ResizeFrame.data();
+        if (made == nullptr)
+            throw std::runtime_error("no resize frame");
+        return *made;
+    }
+
+    PictureLayer& selected() const
+    {
+        PictureLayer* layer = form->SelectedMarker.data();
+        if (layer == nullptr)
+            throw std::runtime_error("no marker selected");
+        return *layer;
+    }
+
+    int markerCount() const
+    {
+        int count = 0;
+        for (const ViewLayer* layer : view->layers())
+            count += layer->tag() > 0 ? 1 : 0;
+        return count;
+    }
+
+    // The view pixel of a grip of the selected marker, as the frame finds it.
+    QPoint grip(DragState state) const
+    {
+        const viewgeo::PixelRect r = selected().shownRect();
+        const int l = r.left, t = r.top, rr = r.right - 1, b = r.bottom - 1;
+        const int mx = (l + rr) / 2, my = (t + b) / 2;
+        QPoint p;
+        switch (state) {
+        case DragState::Left: p = {l, my}; break;
+        case DragState::Right: p = {rr, my}; break;
+        case DragState::Top: p = {mx, t}; break;
+        case DragState::Bottom: p = {mx, b}; break;
+        case DragState::TopLeft: p = {l, t}; break;
+        case DragState::BottomRight: p = {rr, b}; break;
+        default: p = {mx, my}; break;
+        }
+        EXPECT_EQ(frame().dragStateAt(p), state);
+        EXPECT_TRUE(view->viewportRect().contains(p));
+        return p;
+    }
+
+    void press(QPoint at, Qt::KeyboardModifiers mods = {}, Qt::MouseButton button = Qt::LeftButton)
+    {
+        QTest::mousePress(view->viewport(), button, mods, at);
+    }
+    void moveTo(QPoint at, Qt::KeyboardModifiers mods = {})
+    {
+        QTest::mouseEvent(QTest::MouseMove, view->viewport(), Qt::NoButton, mods, at);
+    }
+    void release(QPoint at, Qt::KeyboardModifiers mods = {}, Qt::MouseButton button = Qt::LeftButton)
+    {
+        QTest::mouseRelease(view->viewport(), button, mods, at);
+    }
+    // Press, two moves, release.
+    void drag(QPoint from, QPoint by, Qt::KeyboardModifiers mods = {})
+    {
+        press(from, mods);
+        moveTo(from + by / 2, mods);
+        moveTo(from + by, mods);
+        release(from + by, mods);
+    }
+
+    // Shows the photo at `scale`, its middle in the middle of the view.
+    void zoomTo(float scale)
+    {
+        form->acActualPixels->trigger();
+        view->setScale(scale);
+    }
+
+    QTemporaryDir folder;
+    TImgView32* view = nullptr;
+};
+
+TEST_F(Measuring, FirstChoiceStoresTheGuidePictureCentredUnderTheViewMiddle)
+{
+    form->acHandTool->setChecked(true);
+    const QRect viewport = view->viewportRect();
+    const QPoint under = view->photoPixelAt(QPoint(viewport.width() / 2, viewport.height() / 2));
+    const auto x = static_cast<float>(under.x()), y = static_cast<float>(under.y());
+    const struct { int item; float halfWidth, halfHeight; } cases[] = {{1, 80.0f, 12.0f}, {6, 12.0f, 80.0f}};
+    for (const auto& c : cases) {
+        choose(c.item);
+        EXPECT_EQ(form->Measure.CurrentItem, c.item);
+        ASSERT_NE(markerOf(c.item), nullptr);
+        PictureLayer& marker = this->marker(c.item);
+        const SegmentRect expected{x - c.halfWidth, y - c.halfHeight, x + c.halfWidth, y + c.halfHeight};
+        expectRect(form->Measure.Segments[static_cast<std::size_t>(c.item)], expected, "stored without a drag");
+        expectRect(ToSegmentRect(marker.location()), expected, "the marker");
+        EXPECT_EQ(marker.masterOpacity(), 70);
+        EXPECT_TRUE(marker.isVisible());
+        EXPECT_EQ(form->SelectedMarker, &marker);
+        ASSERT_NE(form->ResizeFrame, nullptr);
+        EXPECT_EQ(frame().attachedLayer(), &marker);
+        EXPECT_TRUE(frame().takesPresses());
+        EXPECT_EQ(frame().limits().minWidth, 1.0f);
+        EXPECT_EQ(frame().limits().minHeight, 1.0f);
+        EXPECT_EQ(frame().handleSize(), 3);
+        EXPECT_EQ(view->indexOfLayer(form->ResizeFrame), view->layerCount() - 1);  // the frame is on top
+        EXPECT_EQ(mark(c.item), MeasureMark::Current);
+        // The preview shows the item's sample picture.
+        const QImage sample = LoadPictureFile(QCoreApplication::applicationDirPath() + "/pic/" +
+                                              QString::number(c.item) + ".jpg");
+        EXPECT_EQ(form->ImgPreview->pixmap().toImage().convertToFormat(QImage::Format_RGB32),
+                  sample.convertToFormat(QImage::Format_RGB32));
+    }
+    EXPECT_EQ(mark(1), MeasureMark::Measured);
+    EXPECT_FALSE(marker(1).isVisible());
+    EXPECT_FALSE(marker(1).takesPresses());
+    EXPECT_FALSE(form->acHandTool->isChecked());
+    EXPECT_TRUE(errors.shown.empty());
+    // The item counts as measured although its marker was never dragged.
+    form->Measure.IsCalceFacePosition();
+    EXPECT_EQ(form->Measure.Distances[0], 160.0f);
+    EXPECT_EQ(form->Measure.Distances[5], 160.0f);
+}
+
+// Choosing an item whose marker exists selects that marker: the next drag stores into its own
+// slot only.
+TEST_F(Measuring, ChoosingAnItemAgainShowsAndSelectsItsMarker)
+{
+    choose(3);
+    PictureLayer& three = marker(3);
+    drag(grip(DragState::Move), {-30, -40});
+    const SegmentRect leftAt = form->Measure.Segments[3];
+    expectRect(ToSegmentRect(three.location()), leftAt, "stored at the release");
+    choose(5);
+    PictureLayer& five = marker(5);
+    const SegmentRect fiveAt = form->Measure.Segments[5];
+    EXPECT_FALSE(three.isVisible());
+
+    choose(3);
+    EXPECT_EQ(markerCount(), 2);
+    EXPECT_TRUE(three.isVisible());
+    EXPECT_TRUE(three.takesPresses());
+    EXPECT_FALSE(five.isVisible());
+    EXPECT_FALSE(five.takesPresses());
+    expectRect(ToSegmentRect(three.location()), leftAt, "where it was left");
+    EXPECT_EQ(mark(3), MeasureMark::Current);
+    EXPECT_EQ(mark(5), MeasureMark::Measured);
+    EXPECT_EQ(form->SelectedMarker, &three);
+    EXPECT_EQ(frame().attachedLayer(), &three);
+
+    drag(grip(DragState::Right), {12, 0});
+    EXPECT_EQ(form->Measure.Segments[3].left, leftAt.left);
+    EXPECT_GT(form->Measure.Segments[3].right, leftAt.right);
+    expectRect(form->Measure.Segments[5], fiveAt, "item 5 keeps its value");
+
+    // Choosing the current item again leaves its mark measured and changes nothing else.
+    choose(3);
+    EXPECT_EQ(mark(3), MeasureMark::Measured);
+    EXPECT_EQ(form->SelectedMarker, &three);
+    EXPECT_TRUE(three.isVisible());
+}
+
+TEST_F(Measuring, CtrlDragOfASideIsSymmetricAndKeepsHalfExtentsOfTwo)
+{
+    zoomTo(2.0f);
+    choose(2);
+    const SegmentRect start = form->Measure.Segments[2];
+    // Left side 10 view pixels out = 5 photo pixels; the right side goes 5 the other way.
+    drag(grip(DragState::Left), {-10, 0}, Qt::ControlModifier);
+    expectRect(form->Measure.Segments[2], {start.left - 5.0f, start.top, start.right + 5.0f, start.bottom},
+               "symmetric, height kept");
+
+    // Narrowed about its centre to 70 photo pixels, so it stays on screen at zoom 4, and
+    // flattened to 3 with a plain drag: a Ctrl drag raises the height to 4 about the centre.
+    drag(grip(DragState::Right), {-100, 0}, Qt::ControlModifier);
+    drag(grip(DragState::Bottom), {0, -42});
+    const SegmentRect flat = form->Measure.Segments[2];
+    ASSERT_EQ(flat.right - flat.left, 70.0f);
+    ASSERT_EQ(flat.bottom - flat.top, 3.0f);
+    zoomTo(4.0f);
+    drag(grip(DragState::Left), {-20, 0}, Qt::ControlModifier);
+    const float cy = (flat.top + flat.bottom) / 2.0f;
+    expectRect(form->Measure.Segments[2], {flat.left - 5.0f, cy - 2.0f, flat.right + 5.0f, cy + 2.0f},
+               "height raised to 4");
+}
+
+TEST_F(Measuring, CtrlDragOfACornerPastTheCentreGivesFourByFour)
+{
+    zoomTo(2.0f);
+    choose(7);
+    const SegmentRect start = form->Measure.Segments[7];
+    const float cx = (start.left + start.right) / 2.0f, cy = (start.top + start.bottom) / 2.0f;
+    drag(grip(DragState::TopLeft), {60, 300}, Qt::ControlModifier);
+    expectRect(form->Measure.Segments[7], {cx - 2.0f, cy - 2.0f, cx + 2.0f, cy + 2.0f}, "4 x 4 on the old centre");
+}
+
+TEST_F(Measuring, PlainDragNarrowsToOnePhotoPixelAndNoFurther)
+{
+    zoomTo(1.0f);
+    choose(4);
+    const SegmentRect start = form->Measure.Segments[4];
+    drag(grip(DragState::Left), {300, 0});
+    expectRect(form->Measure.Segments[4], {start.right - 1.0f, start.top, start.right, start.bottom}, "1 wide");
+}
+
+TEST_F(Measuring, AtZoomTwoTenScreenPixelsAreFivePhotoPixels)
+{
+    zoomTo(2.0f);
+    choose(9);
+    const SegmentRect start = form->Measure.Segments[9];
+    drag(grip(DragState::Bottom), {0, 10});
+    expectRect(form->Measure.Segments[9], {start.left, start.top, start.right, start.bottom + 5.0f}, "bottom");
+    drag(grip(DragState::Move), {10, -10});
+    expectRect(form->Measure.Segments[9], {start.left + 5.0f, start.top - 5.0f, start.right + 5.0f, start.bottom},
+               "moved");
+}
+
+TEST_F(Measuring, EveryButtonReleaseStoresTheSelectedMarker)
+{
+    choose(1);
+    marker(1).setLocation({10.0f, 20.0f, 30.0f, 40.0f});  // not stored until a release
+    EXPECT_NE(form->Measure.Segments[1].left, 10.0f);
+    press({5, 5}, {}, Qt::RightButton);
+    release({5, 5}, {}, Qt::RightButton);
+    expectRect(form->Measure.Segments[1], {10.0f, 20.0f, 30.0f, 40.0f}, "right button");
+}
+
+TEST_F(Measuring, AReleaseOverTheWizardViewStoresToo)
+{
+    choose(8);
+    marker(8).setLocation({1.0f, 2.0f, 3.0f, 50.0f});
+    TfrmImportDlg* wizard = form->frmImportDlg();
+    TImgView32* wizardView = wizard->Image;
+    ASSERT_NE(wizardView, nullptr);
+    form->AttachImageMouse(wizardView);  // as the wizard does when it starts
+    wizard->show();
+    QTest::mousePress(wizardView->viewport(), Qt::LeftButton, {}, {20, 20});
+    QTest::mouseRelease(wizardView->viewport(), Qt::LeftButton, {}, {20, 20});
+    expectRect(form->Measure.Segments[8], {1.0f, 2.0f, 3.0f, 50.0f});
+    wizard->hide();
+}
+
+TEST_F(Measuring, ChoosingAndSelectingClearTheHandTool)
+{
+    form->acHandTool->setChecked(true);
+    choose(2);
+    EXPECT_FALSE(form->acHandTool->isChecked());
+
+    // A marker the frame does not cover takes the press itself and is selected by it.
+    PictureLayer& two = marker(2);
+    form->SelectSegmentMarker(nullptr);
+    EXPECT_FALSE(frame().takesPresses());
+    form->acHandTool->setChecked(true);
+    const viewgeo::PixelRect r = two.shownRect();
+    const QPoint inside((r.left + r.right) / 2, (r.top + r.bottom) / 2);
+    press(inside, {}, Qt::RightButton);
+    release(inside, {}, Qt::RightButton);
+    EXPECT_EQ(form->SelectedMarker, &two);
+    EXPECT_EQ(frame().attachedLayer(), &two);
+    EXPECT_FALSE(form->acHandTool->isChecked());
+
+    // Clicking outside the Measure section clears it too and changes nothing else.
+    form->acHandTool->setChecked(true);
+    emit form->ToolPanelMeasure->itemClick(form->ToolPanelMeasure, 0, 0);
+    EXPECT_FALSE(form->acHandTool->isChecked());
+    EXPECT_EQ(form->Measure.CurrentItem, 2);
+}
+
+TEST_F(Measuring, OpeningAnotherPhotoForgetsMarkersAndDetachesTheFrame)
+{
+    choose(1);
+    choose(6);
+    ASSERT_EQ(markerCount(), 2);
+    const QPoint middle = grip(DragState::Move);
+    form->acFileOpenAccept(photoFile(500, 300, "second.bmp"));
+
+    EXPECT_EQ(markerCount(), 0);
+    EXPECT_EQ(form->Measure.CurrentItem, 0);
+    for (int item = 1; item <= 9; ++item)
+        EXPECT_EQ(mark(item), MeasureMark::Untouched) << item;
+    for (const SegmentRect& slot : form->Measure.Segments)
+        EXPECT_TRUE(isZero(slot));
+    EXPECT_EQ(form->SelectedMarker, nullptr);
+    ASSERT_NE(form->ResizeFrame, nullptr);
+    EXPECT_EQ(frame().attachedLayer(), nullptr);
+
+    drag(middle, {15, 15});
+    drag(middle, {-40, 0}, Qt::ControlModifier);
+    for (const SegmentRect& slot : form->Measure.Segments)
+        EXPECT_TRUE(isZero(slot));
+    EXPECT_FALSE(form->Measure.IsCalceFacePosition());
+
+    // Measuring starts again from scratch on the new photo.
+    choose(6);
+    EXPECT_EQ(markerCount(), 1);
+    EXPECT_EQ(frame().attachedLayer(), markerOf(6));
+}
+
+TEST_F(Measuring, StoppingHidesEveryMarkerAndKeepsTheCrossLines)
+{
+    choose(1);
+    choose(9);
+    form->StartMeasure(0);
+    EXPECT_EQ(form->Measure.CurrentItem, 0);
+    EXPECT_FALSE(marker(1).isVisible());
+    EXPECT_FALSE(marker(9).isVisible());
+    EXPECT_FALSE(marker(9).takesPresses());
+    for (const PictureLayer* line : {form->CrossLayerH.data(), form->CrossLayerV.data()})
+        EXPECT_TRUE(line != nullptr && line->isVisible());
+}
+
+// The whole measurement made with the mouse: each marker stretched at actual pixels, where one
+// screen pixel is one photo pixel.
+TEST_F(Measuring, AMeasurementMadeWithTheMouseIsComplete)
+{
+    zoomTo(1.0f);
+    for (int item = 1; item <= 9; ++item) {
+        EXPECT_FALSE(form->Measure.IsCalceFacePosition());
+        choose(item);
+        const bool vertical = IsVerticalFaceValue(item);
+        drag(grip(vertical ? DragState::Bottom : DragState::Right), vertical ? QPoint(0, item) : QPoint(item, 0));
+    }
+    ASSERT_TRUE(form->Measure.IsCalceFacePosition());
+    for (int item = 1; item <= 9; ++item)
+        EXPECT_EQ(form->Measure.Distances[static_cast<std::size_t>(item - 1)], 160.0f + static_cast<float>(item))
+            << item;
+    for (int item = 1; item <= 9; ++item)
+        EXPECT_EQ(mark(item), item == 9 ? MeasureMark::Current : MeasureMark::Measured) << item;
+}
+
+// Every drag state of the frame reaches the Ctrl rule as the same sides.
+TEST(MeasureDragStates, TheFrameStatesMapOneToOne)
+{
+    using D = MarkerDrag;
+    const std::pair<DragState, MarkerDrag> pairs[] = {
+        {DragState::None, D::None},         {DragState::Move, D::Move},
+        {DragState::Left, D::Left},         {DragState::Top, D::Top},
+        {DragState::Right, D::Right},       {DragState::Bottom, D::Bottom},
+        {DragState::TopLeft, D::TopLeft},   {DragState::TopRight, D::TopRight},
+        {DragState::BottomLeft, D::BottomLeft}, {DragState::BottomRight, D::BottomRight},
+    };
+    for (const auto& [state, drag] : pairs)
+        EXPECT_EQ(ToMarkerDrag(state), drag) << static_cast<int>(state);
+}
+
+class MeasuringWithoutPhoto : public ShownProgram
+{
+};
+
+TEST_F(MeasuringWithoutPhoto, ChoosingAnItemShowsTheTranslatedErrorAndChangesNothing)
+{
+    const int layers = form->Image->layerCount();
+    const QPixmap preview = form->ImgPreview->pixmap();
+    const struct { const char* what; const char* entry; QString expected; } cases[] = {
+        {"no language file", nullptr, QStringLiteral("Please open the photo before you start taking the measurements.")},
+        {"translated", "errorFileNotOpen=Open a photo first.", QStringLiteral("Open a photo first.")},
+    };
+    for (const auto& c : cases) {
+        ClearLanguageTable();
+        form->MainSectionIndex = -1;
+        if (c.entry != nullptr) {
+            form->MainSectionIndex = AddSection("TMainForm");
+            ASSERT_TRUE(AddEntry(form->MainSectionIndex, c.entry));
+        }
+        windows.frmErrorMsg->hide();
+        emit form->ToolPanelMeasure->item(Section, 4)->clicked();
+        EXPECT_TRUE(windows.frmErrorMsg->isVisible()) << c.what;
+        EXPECT_EQ(windows.frmErrorMsg->windowTitle(), QStringLiteral("Error"));
+        EXPECT_EQ(windows.frmErrorMsg->message(), c.expected) << c.what;
+        EXPECT_EQ(form->Measure.CurrentItem, 0);
+        EXPECT_EQ(form->ToolPanelMeasure->itemImageIndex(Section, 4), static_cast<int>(MeasureMark::Untouched));
+        EXPECT_EQ(form->Image->layerCount(), layers);
+        EXPECT_EQ(form->ImgPreview->pixmap().toImage(), preview.toImage());
+        EXPECT_TRUE(errors.shown.empty());
+    }
+    ClearLanguageTable();
+    form->MainSectionIndex = -1;
+    windows.frmErrorMsg->hide();
+}
+
+// The program's pictures copied to a folder of their own, so that single ones can go missing.
+class MeasuringWithMissingPictures : public Measuring
+{
+protected:
+    void SetUp() override
+    {
+        Measuring::SetUp();
+        ASSERT_TRUE(QDir(pictures.path()).mkdir(QStringLiteral("pic")));
+        const QDir source(QCoreApplication::applicationDirPath() + QStringLiteral("/pic"));
+        for (const QString& name : source.entryList(QDir::Files))
+            ASSERT_TRUE(QFile::copy(source.filePath(name), pictures.filePath("pic/" + name)));
+        form->AppFolder = QDir::toNativeSeparators(pictures.path() + "/").toLocal8Bit().toStdString();
+    }
+
+    bool remove(const char* name) { return QFile::remove(pictures.filePath(QStringLiteral("pic/") + name)); }
+
+    QTemporaryDir pictures;
+};
+
+TEST_F(MeasuringWithMissingPictures, AMissingSampleChangesNothing)
+{
+    choose(2);
+    ASSERT_TRUE(remove("4.jpg"));
+    const QImage preview = form->ImgPreview->pixmap().toImage();
+    choose(4);
+    ASSERT_EQ(errors.shown.size(), 1u);
+    EXPECT_TRUE(errors.shown.front().contains(QStringLiteral("4.jpg"))) << qPrintable(errors.shown.front());
+    EXPECT_EQ(form->Measure.CurrentItem, 2);
+    EXPECT_EQ(mark(2), MeasureMark::Current);
+    EXPECT_EQ(mark(4), MeasureMark::Untouched);
+    EXPECT_EQ(markerCount(), 1);
+    EXPECT_TRUE(marker(2).isVisible());
+    EXPECT_EQ(form->SelectedMarker, markerOf(2));
+    EXPECT_EQ(form->ImgPreview->pixmap().toImage(), preview);
+}
+
+TEST_F(MeasuringWithMissingPictures, AMissingGuideLeavesTheItemWithoutMarkerUntilChosenAgain)
+{
+    choose(1);
+    const SegmentRect one = form->Measure.Segments[1];
+    ASSERT_TRUE(remove("vline.jpg"));
+    const int layers = view->layerCount();
+    choose(7);
+    ASSERT_EQ(errors.shown.size(), 1u);
+    EXPECT_TRUE(errors.shown.front().contains(QStringLiteral("vline.jpg"))) << qPrintable(errors.shown.front());
+    EXPECT_EQ(form->Measure.CurrentItem, 7);
+    EXPECT_EQ(mark(7), MeasureMark::Current);
+    EXPECT_EQ(mark(1), MeasureMark::Measured);
+    EXPECT_EQ(markerOf(7), nullptr);
+    EXPECT_EQ(view->layerCount(), layers);  // the half-made layer is gone
+    EXPECT_FALSE(marker(1).isVisible());
+    EXPECT_TRUE(isZero(form->Measure.Segments[7]));
+    // Nothing is selected, so no release can store item 1's rectangle as item 7's.
+    EXPECT_EQ(form->SelectedMarker, nullptr);
+    press({30, 30});
+    release({30, 30});
+    EXPECT_TRUE(isZero(form->Measure.Segments[7]));
+    expectRect(form->Measure.Segments[1], one, "item 1 kept");
+
+    ASSERT_TRUE(QFile::copy(QCoreApplication::applicationDirPath() + "/pic/vline.jpg",
+                            pictures.filePath("pic/vline.jpg")));
+    choose(7);
+    ASSERT_NE(markerOf(7), nullptr);
+    EXPECT_EQ(form->Measure.Segments[7].bottom - form->Measure.Segments[7].top, 160.0f);
+    EXPECT_EQ(form->SelectedMarker, markerOf(7));
+}
+
+} // namespace
