@@ -30,8 +30,12 @@ set(CPACK_PACKAGE_VENDOR VeloraLab)
 set(CPACK_PACKAGE_VERSION ${PROJECT_VERSION})
 set(CPACK_PACKAGE_CONTACT ${ROVO_PACKAGE_MAINTAINER})
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "measure a face on a photo against the golden ratio")
-set(CPACK_PACKAGE_DESCRIPTION
-    "Rovo Velora estimates how closely a face matches an ideal of proportion. Open a frontal photo of a face, stretch nine guide markers over it (five widths and four heights between facial landmarks), and eight ratios of the nine distances are compared with the golden ratio; three figures (Beauty, Rank, Per) are shown in a web report.")
+set(CPACK_PACKAGE_DESCRIPTION [=[
+Rovo Velora estimates how closely a face matches an ideal of proportion.
+Open a frontal photo of a face and stretch nine guide markers over it (five
+widths and four heights between facial landmarks): eight ratios of the nine
+distances are compared with the golden ratio, and three figures (Beauty,
+Rank, Per) are shown in a web report.]=])
 set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
 set(CPACK_STRIP_FILES ON)
 

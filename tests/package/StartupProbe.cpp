@@ -12,7 +12,9 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QImage>
+#include <QLineEdit>
 #include <QMessageBox>
 #include <QTimer>
 #include <QWidget>
@@ -27,7 +29,7 @@
 namespace {
 
 constexpr QRgb kPhotoColour = qRgb(200, 60, 40);
-constexpr QRgb kDrawingColour = qRgb(40, 90, 200);
+constexpr QRgb kDrawingColour = qRgb(0, 0, 255);
 
 struct Picture
 {
@@ -75,8 +77,12 @@ private:
     // One look at the program's state each tick; m_next says what is awaited.
     void Step()
     {
-        if (m_clock.elapsed() > 60000)
-            return Finish(QStringLiteral("timed out waiting for %1").arg(m_waitingFor));
+        if (m_clock.elapsed() > 60000) {
+            const QWidget* modal = QApplication::activeModalWidget();
+            return Finish(QStringLiteral("timed out waiting for %1 (open window: %2)")
+                              .arg(m_waitingFor, modal != nullptr ? QString::fromLatin1(modal->metaObject()->className())
+                                                                  : QStringLiteral("none")));
+        }
         if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
             const QString text = box->text();
             box->reject();
@@ -110,12 +116,21 @@ private:
         QMetaObject::invokeMethod(open, &QAction::trigger, Qt::QueuedConnection);
     }
 
+    // Chooses the file in the dialog and presses Open.
     void AnswerDialog(QWidget* form, const Picture& picture)
     {
         auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
         if (dialog == nullptr)
             return;
-        dialog->selectFile(QDir(m_folder).filePath(picture.fileName));
+        // selectFile() leaves a focused file name box alone, and the dialog still holds the file
+        // chosen last time while it reads the folder: press Open only once it names this file.
+        const QString path = QDir(m_folder).filePath(picture.fileName);
+        if (auto* box = dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit")))
+            box->clearFocus();
+        dialog->selectFile(path);
+        const QStringList chosen = dialog->selectedFiles();
+        if (chosen.size() != 1 || QFileInfo(chosen.front()).canonicalFilePath() != QFileInfo(path).canonicalFilePath())
+            return;
         static_cast<QDialog*>(dialog)->accept();  // as the Open button does
         m_waitingFor = QStringLiteral("%1 to open").arg(picture.fileName);
         m_next = [this, form, picture] { CheckShown(form, picture); };
@@ -123,6 +138,8 @@ private:
 
     void CheckShown(QWidget* form, const Picture& picture)
     {
+        if (qobject_cast<QFileDialog*>(QApplication::activeModalWidget()) != nullptr)
+            return AnswerDialog(form, picture);  // not taken yet: once more
         if (QApplication::activeModalWidget() != nullptr)
             return;
         auto* view = form->findChild<QWidget*>(QStringLiteral("Image"));
@@ -151,7 +168,13 @@ private:
         else
             std::printf("probe: FAILED: %s\n", qPrintable(failure));
         std::fflush(stdout);
-        QCoreApplication::exit(failure.isEmpty() ? 0 : 1);
+        // Asked again until it takes: a message box during the first show runs before the
+        // program's event loop has started, and an exit asked for then is not kept.
+        const int code = failure.isEmpty() ? 0 : 1;
+        m_poll.disconnect();
+        connect(&m_poll, &QTimer::timeout, this, [code] { QCoreApplication::exit(code); });
+        m_poll.start(100);
+        QCoreApplication::exit(code);
     }
 
     QString m_folder;
@@ -160,7 +183,7 @@ private:
     QTimer m_poll;
     QElapsedTimer m_clock;
     int m_settleTicks = 0;
-    QString m_waitingFor;
+    QString m_waitingFor = QStringLiteral("the main window to show");
     std::function<void()> m_next = [this] { WaitForMainWindow(); };
 };
 

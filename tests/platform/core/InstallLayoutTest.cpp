@@ -9,6 +9,8 @@
 #include <QFileInfo>
 #include <QTemporaryDir>
 
+#include <ostream>
+
 namespace {
 
 const platform::InstallLayout kLayout{QStringLiteral("../share/rovo-velora"), QStringLiteral("../libexec/rovo-velora")};
@@ -42,6 +44,8 @@ struct DataCase
     const char* expected;  // relative to the temporary root
     const char* bin = "bin";
 };
+
+void PrintTo(const DataCase& c, std::ostream* os) { *os << c.name; }
 
 class FindDataFolder : public testing::TestWithParam<DataCase> {};
 
@@ -78,6 +82,8 @@ struct HelperCase
     QStringList entries;
     const char* expected;
 };
+
+void PrintTo(const HelperCase& c, std::ostream* os) { *os << c.name; }
 
 class FindHelperProgram : public testing::TestWithParam<HelperCase> {};
 
