@@ -17,7 +17,7 @@ the_deb() {
 
 # The package extracted into a fresh root, as dpkg would lay it out under /.
 extract() {
-    rm -rf "$work/root"
+    rm -rf "${work:?}/root"
     mkdir -p "$work/root"
     dpkg-deb -x "$(the_deb)" "$work/root"
 }
@@ -25,7 +25,7 @@ extract() {
 # Starts the extracted program offscreen with the probe loaded; its output goes to $work/run.log.
 run_probe() {
     local probe=$1
-    rm -rf "$work/home" "$work/pictures"
+    rm -rf "${work:?}/home" "$work/pictures"
     mkdir -p "$work/home" "$work/pictures"
     set +e
     HOME="$work/home" XDG_CONFIG_HOME="$work/home/.config" QT_QPA_PLATFORM=offscreen \
@@ -39,10 +39,10 @@ run_probe() {
 
 case "$step" in
 build)
-    rm -rf "$work/deb"
+    rm -rf "${work:?}/deb"
     mkdir -p "$work/deb"
     (cd "$build" && "${CPACK:-cpack}" -G DEB -B "$work/deb" --config CPackConfig.cmake)
-    rm -rf "$work/deb/_CPack_Packages"
+    rm -rf "${work:?}/deb/_CPack_Packages"
     deb=$(the_deb)
     echo "package: $(basename "$deb"), $(stat -c %s "$deb") bytes"
     echo "Depends: $(dpkg-deb -f "$deb" Depends)"
@@ -104,7 +104,7 @@ run-without-data)
     # The same program with its pictures gone: the probe must see the failure, so a pass of the
     # run step means the data was really found, not merely not looked for.
     extract
-    rm -rf "$work/root/usr/share/rovo-velora/pic"
+    rm -rf "${work:?}/root/usr/share/rovo-velora/pic"
     if run_probe "$1"; then fail "the program ran as if its data were there"; fi
     grep -q '^probe: FAILED: message box.*cross\.bmp' "$work/run.log" ||
         fail "the program did not report the missing picture"
