@@ -82,6 +82,11 @@ contents)
         if readelf -S "$work/root/$bin" | grep -q '\.debug_info'; then fail "$bin is not stripped"; fi
     done
 
+    # The installed desktop entry, metadata and icons agree with each other.
+    tree=$(appstreamcli validate-tree --no-net "$work/root" 2>&1) || fail "appstreamcli validate-tree: $tree"
+    ! grep -qE '^[EWI]: ' <<<"$tree" || fail "appstreamcli validate-tree: $tree"
+    echo "validate-tree: $tree"
+
     # Depends: the shared-library scan plus every run-time package of the one list.
     depends=$(dpkg-deb -f "$deb" Depends)
     echo "Depends: $depends"
