@@ -60,6 +60,7 @@ contents)
         /usr/share/icons/hicolor/scalable/apps/rovo-velora.svg
         /usr/share/icons/hicolor/48x48/apps/rovo-velora.png
         /usr/share/icons/hicolor/128x128/apps/rovo-velora.png
+        /usr/share/man/man1/rovo-velora.1.gz
     )
     # Every data file of the source tree, under the shared data folder.
     while IFS= read -r -d '' file; do
