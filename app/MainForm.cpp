@@ -12,6 +12,7 @@
 #include "app/toolpanel/ToolPanel.h"
 #include "import/ErrorMsgForm.h"
 #include "lang/CountryCode.h"
+#include "platform/core/InstallLayout.h"
 #include "platform/gui/ErrorDisplay.h"
 #include "platform/gui/GuardedCall.h"
 #include "platform/gui/WindowPlacement.h"
@@ -85,10 +86,9 @@ void TMainForm::FormCreate()
 {
     Measure.Segments.assign(MeasureSet::SlotCount, SegmentRect{0.0f, 0.0f, 0.0f, 0.0f});
 
-    QString folder = QDir::toNativeSeparators(QCoreApplication::applicationDirPath());
-    if (!folder.endsWith(QDir::separator()))
-        folder += QDir::separator();
-    AppFolder = folder.toLocal8Bit().toStdString();
+    // Beside the executable (the build tree, a Windows install) or where an install keeps the data.
+    const QString folder = platform::FindDataFolder(QCoreApplication::applicationDirPath());
+    AppFolder = QDir::toNativeSeparators(folder).toLocal8Bit().toStdString();
     Markers.setView(Image);
 }
 

@@ -3,13 +3,14 @@
 # Sourced by scripts/start, scripts/test and scripts/fuzz; safe to run again (does nothing then).
 set -euo pipefail
 
-# What the build and the tests need, then what the program needs at run time (one list, shared
+# What the build, the tests and the package (cpack's library scan, the validators) need, then what the program needs at run time (one list, shared
 # with the package: scripts/runtime-packages.txt).
 ROVO_PACKAGES=(
   build-essential cmake ninja-build pkg-config
   qt6-base-dev qt6-svg-dev
   libjpeg62-turbo-dev libwmf-dev libemf2svg-dev
   libgtest-dev libgmock-dev libbenchmark-dev
+  dpkg-dev file desktop-file-utils appstream
 )
 while read -r rovo_package _; do
   case "$rovo_package" in ''|'#'*) continue ;; esac

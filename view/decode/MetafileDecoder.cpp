@@ -1,5 +1,6 @@
 #include "view/decode/MetafileDecoder.h"
 
+#include "platform/core/InstallLayout.h"
 #include "view/decode/MetafileProtocol.h"
 #include "view/decode/PictureError.h"
 
@@ -93,10 +94,9 @@ QString DefaultMetafileHelperPath()
 #else
     const QString name = QStringLiteral("rovo-metafile");
 #endif
-    const QString folder = QCoreApplication::instance() != nullptr
-                               ? QCoreApplication::applicationDirPath()
-                               : QStringLiteral(ROVO_METAFILE_FALLBACK_DIR);
-    return folder + QLatin1Char('/') + name;
+    if (QCoreApplication::instance() == nullptr)
+        return QStringLiteral(ROVO_METAFILE_FALLBACK_DIR) + QLatin1Char('/') + name;
+    return platform::FindHelperProgram(QCoreApplication::applicationDirPath(), name);
 }
 
 QImage RenderMetafile(const QByteArray& data, MetafileKind kind, const PictureLimits& limits,

@@ -17,8 +17,9 @@ struct MetafileRenderOptions
     qint64 memoryLimitBytes = qint64{1} << 30;       // the helper's address space
 };
 
-// rovo-metafile beside the running program (QCoreApplication::applicationDirPath()); without an
-// application object, the build's bin folder, where the tests run from.
+// rovo-metafile beside the running program (QCoreApplication::applicationDirPath()), else where
+// an install keeps its helper programs (platform/core/InstallLayout.h); without an application
+// object, the build's bin folder, where the tests run from.
 QString DefaultMetafileHelperPath();
 
 // Renders the metafile at its declared size (scaled down past the helper's render cap; a default
