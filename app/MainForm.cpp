@@ -86,7 +86,7 @@ void TMainForm::FormCreate()
     QString folder = QDir::toNativeSeparators(QCoreApplication::applicationDirPath());
     if (!folder.endsWith(QDir::separator()))
         folder += QDir::separator();
-    AppFolder = folder.toLocal8Bit().toStdString();
+    AppFolder = folder.toStdString();
 }
 
 void TMainForm::FormShow()
@@ -162,7 +162,7 @@ TBeautyResult TMainForm::GetBeautyResult()
 
 void TMainForm::ShowError(const std::string& message)
 {
-    const QString text = QString::fromLocal8Bit(message);
+    const QString text = QString::fromStdString(message);
     if (m_errorMsg != nullptr)
         m_errorMsg->showMessage(text);
     else
@@ -172,6 +172,6 @@ void TMainForm::ShowError(const std::string& message)
 void TMainForm::SetActionHint(QAction& action, const std::string& hint)
 {
     const HintParts parts = SplitHint(hint);
-    action.setToolTip(QString::fromLocal8Bit(parts.shortText));
-    action.setStatusTip(QString::fromLocal8Bit(parts.longText));
+    action.setToolTip(QString::fromStdString(parts.shortText));
+    action.setStatusTip(QString::fromStdString(parts.longText));
 }

@@ -55,7 +55,7 @@ public:
     TfrmErrorMsg* frmErrorMsg() const { return m_errorMsg; }
 
     // ---- State, alive as long as the window ----
-    std::string AppFolder;            // the executable's folder, native separators, trailing separator
+    std::string AppFolder;            // the executable's folder (UTF-8), native separators, trailing separator
     std::string CurrentLanguageFile;  // full path of the language file in use
     int MainSectionIndex = -1;        // this window's section of the language file; -1 = none
     MeasureSet Measure;
