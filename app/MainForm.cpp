@@ -88,7 +88,7 @@ void TMainForm::FormCreate()
 
     // Beside the executable (the build tree, a Windows install) or where an install keeps the data.
     const QString folder = platform::FindDataFolder(QCoreApplication::applicationDirPath());
-    AppFolder = QDir::toNativeSeparators(folder).toLocal8Bit().toStdString();
+    AppFolder = QDir::toNativeSeparators(folder).toStdString();
     Markers.setView(Image);
 }
 
@@ -162,7 +162,7 @@ TBeautyResult TMainForm::GetBeautyResult()
 
 void TMainForm::ShowError(const std::string& message)
 {
-    const QString text = QString::fromLocal8Bit(message);
+    const QString text = QString::fromStdString(message);
     if (m_errorMsg != nullptr)
         m_errorMsg->showMessage(text);
     else
@@ -172,6 +172,6 @@ void TMainForm::ShowError(const std::string& message)
 void TMainForm::SetActionHint(QAction& action, const std::string& hint)
 {
     const HintParts parts = SplitHint(hint);
-    action.setToolTip(QString::fromLocal8Bit(parts.shortText));
-    action.setStatusTip(QString::fromLocal8Bit(parts.longText));
+    action.setToolTip(QString::fromStdString(parts.shortText));
+    action.setStatusTip(QString::fromStdString(parts.longText));
 }

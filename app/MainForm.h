@@ -57,7 +57,7 @@ public:
 
     // ---- State, alive as long as the window ----
     std::string AppFolder;            // the data folder (the executable's, or share/rovo-velora/ of an
-                                      // install), native separators, trailing separator
+                                      // install), UTF-8, native separators, trailing separator
     std::string CurrentLanguageFile;  // full path of the language file in use
     int MainSectionIndex = -1;        // this window's section of the language file; -1 = none
     MeasureSet Measure;

@@ -19,7 +19,7 @@ namespace {
 
 QString picturePath(const std::string& appFolder, const std::string& name)
 {
-    return QString::fromLocal8Bit(appFolder) + QStringLiteral("pic") + QDir::separator() +
+    return QString::fromStdString(appFolder) + QStringLiteral("pic") + QDir::separator() +
            QString::fromStdString(name);
 }
 

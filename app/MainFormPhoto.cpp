@@ -172,7 +172,7 @@ void TMainForm::ImageMouseUp(TImgView32* Sender, Qt::MouseButton Button, Qt::Key
 
 void TMainForm::CreateCrossCursor()
 {
-    const QString path = QString::fromLocal8Bit(AppFolder) + QStringLiteral("pic") + QDir::separator() +
+    const QString path = QString::fromStdString(AppFolder) + QStringLiteral("pic") + QDir::separator() +
                          QStringLiteral("cross.bmp");
     // Loaded before the layers exist: without its picture the program goes on without cross
     // lines, and the next show of the window tries again.

@@ -1,5 +1,12 @@
 #include "app/Startup.h"
 
+#include <QCoreApplication>
+
+void SetApplicationTitle()
+{
+    QCoreApplication::setApplicationName(QStringLiteral("Rovo Velora"));
+}
+
 AppWindows CreateAppWindows(platform::ErrorDisplay& errorDisplay)
 {
     AppWindows windows;

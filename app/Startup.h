@@ -22,3 +22,8 @@ struct AppWindows
 };
 
 AppWindows CreateAppWindows(platform::ErrorDisplay& errorDisplay);
+
+// The application's title, "Rovo Velora", which the default error display shows as its caption.
+// It is set as the application name: a display name would make Qt's window system integration
+// append " — Rovo Velora" to the title of every other window.
+void SetApplicationTitle();

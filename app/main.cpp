@@ -10,7 +10,7 @@
 int main(int argc, char** argv)
 {
     QApplication app(argc, argv);
-    QApplication::setApplicationDisplayName(QStringLiteral("Rovo Velora"));
+    SetApplicationTitle();
     QApplication::setWindowIcon(QIcon(QStringLiteral(":/icons/rovo-velora.svg")));
     QApplication::setDesktopFileName(QStringLiteral("rovo-velora"));  // ties the window to its menu entry
     QApplication::setQuitOnLastWindowClosed(false);

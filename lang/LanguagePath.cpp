@@ -12,7 +12,7 @@ constexpr const char* ValueName = "Language";
 bool isExistingFile(const std::string& path)
 {
     return !path.empty()
-           && QFileInfo(QString::fromLocal8Bit(path.data(), static_cast<qsizetype>(path.size())))
+           && QFileInfo(QString::fromUtf8(path.data(), static_cast<qsizetype>(path.size())))
                   .isFile();
 }
 

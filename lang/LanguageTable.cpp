@@ -8,7 +8,7 @@ namespace {
 
 QString decode(std::string_view text)
 {
-    return QString::fromLocal8Bit(text.data(), static_cast<qsizetype>(text.size()));
+    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
 }
 
 LanguageEntry makeEntry(std::string line)

@@ -1,7 +1,7 @@
 #pragma once
 // The texts of one language file: its sections in file order, each holding its entry lines.
 //
-// All strings are 8-bit strings in the system's code page (UTF-8 on Linux). Section names are
+// All strings are UTF-8, as everywhere in the program. Section names are
 // matched byte for byte. Entry lines are ordered, and entry names matched, ignoring case under
 // the collation of a locale (the user's default locale unless another is given); both use the
 // one comparison Compare(), so an entry that de-duplication kept out is never found instead of

@@ -11,6 +11,7 @@ ROVO_PACKAGES=(
   libjpeg62-turbo-dev libwmf-dev libemf2svg-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   dpkg-dev file desktop-file-utils appstream
+  xvfb x11-utils  # the window title test reads titles back from an X server
 )
 while read -r rovo_package _; do
   case "$rovo_package" in ''|'#'*) continue ;; esac

@@ -88,7 +88,7 @@ int main(int argc, char** argv)
     for (int i = 0; i < 20; ++i)
         QCoreApplication::processEvents();
     if (warm)
-        (void)LoadPictureFile(QString::fromLocal8Bit(windows.MainForm->AppFolder) + QStringLiteral("pic/hline.jpg"));
+        (void)LoadPictureFile(QString::fromStdString(windows.MainForm->AppFolder) + QStringLiteral("pic/hline.jpg"));
 
     const long emptyPeak = statusKiB("VmHWM");
     const long empty = statusKiB("VmRSS");

@@ -29,8 +29,8 @@ void checkTable(const LanguageTable& table)
             const auto& entry = section.entries[i];
             check(entry.nameLength < entry.line.size() && entry.line[entry.nameLength] == '=');
             check(entry.Name().find('=') == std::string_view::npos);
-            const QString line = QString::fromLocal8Bit(entry.line.data(),
-                                                        static_cast<qsizetype>(entry.line.size()));
+            const QString line = QString::fromUtf8(entry.line.data(),
+                                                   static_cast<qsizetype>(entry.line.size()));
             if (i > 0)
                 check(table.Compare(previous, line) < 0);
             previous = line;

@@ -12,15 +12,16 @@
 #include <windows.h>
 #else
 #include <QFile>
-#include <QString>
 #endif
+#include <QString>
 
 #ifdef Q_OS_WIN
 
 bool ReadFileBytes(const std::string& path, std::size_t maxBytes, std::string& bytes)
 {
     bytes.clear();
-    HANDLE file = CreateFileA(path.c_str(), GENERIC_READ, FILE_SHARE_READ, nullptr, OPEN_EXISTING,
+    const std::wstring name = QString::fromUtf8(path.data(), static_cast<qsizetype>(path.size())).toStdWString();
+    HANDLE file = CreateFileW(name.c_str(), GENERIC_READ, FILE_SHARE_READ, nullptr, OPEN_EXISTING,
                               FILE_ATTRIBUTE_NORMAL, nullptr);
     if (file == INVALID_HANDLE_VALUE)
         return false;
@@ -50,7 +51,7 @@ bool ReadFileBytes(const std::string& path, std::size_t maxBytes, std::string& b
 bool ReadFileBytes(const std::string& path, std::size_t maxBytes, std::string& bytes)
 {
     bytes.clear();
-    QFile file(QString::fromLocal8Bit(path.data(), static_cast<qsizetype>(path.size())));
+    QFile file(QString::fromUtf8(path.data(), static_cast<qsizetype>(path.size())));
     if (path.empty() || !file.open(QIODevice::ReadOnly))
         return false;
     if (!file.isSequential()) {

@@ -4,7 +4,7 @@
 #include <cstddef>
 #include <string>
 
-// Reads the file at path (8-bit path in the system's code page) into bytes. Other writers are
+// Reads the file at path (UTF-8, as every text of the program) into bytes. Other writers are
 // kept out while it is read where the system allows it (Windows share modes).
 // False, with bytes left empty, when the file cannot be opened or read (missing, a folder, no
 // access) or holds more than maxBytes bytes: a file that large is treated as unreadable, so a

@@ -10,11 +10,21 @@
 #else
 #include <QFileInfo>
 #include <QSettings>
-#include <QString>
 #include <QVariant>
 #endif
+#include <QString>
 
 #ifdef Q_OS_WIN
+
+namespace {
+
+// The registry's names and texts are UTF-16; the program's are UTF-8.
+std::wstring wide(const std::string& text)
+{
+    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())).toStdWString();
+}
+
+} // namespace
 
 std::string UserSettingsFile()
 {
@@ -25,27 +35,27 @@ bool ReadUserString(const std::string& keyPath, const std::string& valueName, st
 {
     value.clear();
     HKEY key = nullptr;
-    if (RegOpenKeyExA(HKEY_CURRENT_USER, keyPath.c_str(), 0, KEY_QUERY_VALUE, &key)
+    if (RegOpenKeyExW(HKEY_CURRENT_USER, wide(keyPath).c_str(), 0, KEY_QUERY_VALUE, &key)
         != ERROR_SUCCESS)
         return false;
+    const std::wstring name = wide(valueName);
     bool ok = false;
     DWORD type = 0;
     DWORD size = 0;
-    LONG rc = RegQueryValueExA(key, valueName.c_str(), nullptr, &type, nullptr, &size);
+    LONG rc = RegQueryValueExW(key, name.c_str(), nullptr, &type, nullptr, &size);
     if (rc == ERROR_FILE_NOT_FOUND) {
         ok = true;  // a missing value reads as empty
     } else if (rc == ERROR_SUCCESS && (type == REG_SZ || type == REG_EXPAND_SZ)) {
-        std::string data(size, '\0');
+        std::wstring data(size / sizeof(wchar_t) + 1, L'\0');
         DWORD got = size;
-        rc = RegQueryValueExA(key, valueName.c_str(), nullptr, &type,
-                              reinterpret_cast<BYTE*>(data.data()), &got);
+        rc = RegQueryValueExW(key, name.c_str(), nullptr, &type, reinterpret_cast<BYTE*>(data.data()), &got);
         if (rc == ERROR_SUCCESS && (type == REG_SZ || type == REG_EXPAND_SZ) && got <= size) {
-            data.resize(got);
+            data.resize(got / sizeof(wchar_t));
             // The stored text may or may not carry its terminating NULs.
-            const auto end = data.find('\0');
-            if (end != std::string::npos)
+            const auto end = data.find(L'\0');
+            if (end != std::wstring::npos)
                 data.resize(end);
-            value = data;
+            value = QString::fromStdWString(data).toStdString();
             ok = true;
         }
     }
@@ -57,13 +67,14 @@ bool WriteUserString(const std::string& keyPath, const std::string& valueName,
                      const std::string& value)
 {
     HKEY key = nullptr;
-    if (RegCreateKeyExA(HKEY_CURRENT_USER, keyPath.c_str(), 0, nullptr, REG_OPTION_NON_VOLATILE,
+    if (RegCreateKeyExW(HKEY_CURRENT_USER, wide(keyPath).c_str(), 0, nullptr, REG_OPTION_NON_VOLATILE,
                         KEY_SET_VALUE, nullptr, &key, nullptr)
         != ERROR_SUCCESS)
         return false;
-    const LONG rc = RegSetValueExA(key, valueName.c_str(), 0, REG_SZ,
-                                   reinterpret_cast<const BYTE*>(value.c_str()),
-                                   static_cast<DWORD>(value.size() + 1));
+    const std::wstring text = wide(value);
+    const LONG rc = RegSetValueExW(key, wide(valueName).c_str(), 0, REG_SZ,
+                                   reinterpret_cast<const BYTE*>(text.c_str()),
+                                   static_cast<DWORD>((text.size() + 1) * sizeof(wchar_t)));
     RegCloseKey(key);
     return rc == ERROR_SUCCESS;
 }
@@ -72,15 +83,15 @@ bool WriteUserString(const std::string& keyPath, const std::string& valueName,
 
 namespace {
 
-QString local(const std::string& text)
+QString fromUtf8(const std::string& text)
 {
-    return QString::fromLocal8Bit(text.data(), static_cast<qsizetype>(text.size()));
+    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
 }
 
 // The settings group of a key path: its "\"-separated components, empty ones dropped.
 QString groupOf(const std::string& keyPath)
 {
-    return local(keyPath).split(u'\\', Qt::SkipEmptyParts).join(u'/');
+    return fromUtf8(keyPath).split(u'\\', Qt::SkipEmptyParts).join(u'/');
 }
 
 QString settingsFile()
@@ -94,7 +105,7 @@ QString settingsFile()
 
 std::string UserSettingsFile()
 {
-    return settingsFile().toLocal8Bit().toStdString();
+    return settingsFile().toStdString();
 }
 
 bool ReadUserString(const std::string& keyPath, const std::string& valueName, std::string& value)
@@ -113,13 +124,13 @@ bool ReadUserString(const std::string& keyPath, const std::string& valueName, st
         if (settings.childKeys().isEmpty() && settings.childGroups().isEmpty())
             return false;
     }
-    const QString name = local(valueName);
+    const QString name = fromUtf8(valueName);
     if (!settings.contains(name))
         return true;  // a missing value reads as empty
     const QVariant stored = settings.value(name);
     if (stored.typeId() != QMetaType::QString)
         return false;
-    value = stored.toString().toLocal8Bit().toStdString();
+    value = stored.toString().toStdString();
     return true;
 }
 
@@ -132,7 +143,7 @@ bool WriteUserString(const std::string& keyPath, const std::string& valueName,
     const QString group = groupOf(keyPath);
     if (!group.isEmpty())
         settings.beginGroup(group);
-    settings.setValue(local(valueName), local(value));
+    settings.setValue(fromUtf8(valueName), fromUtf8(value));
     settings.sync();
     return settings.status() == QSettings::NoError;
 }

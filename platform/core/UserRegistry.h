@@ -14,7 +14,8 @@
 // any value or group under its path. Key and value names are case-sensitive there.
 // Tests move the file with QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, dir).
 //
-// All strings are 8-bit strings in the system's code page (UTF-8 on Linux).
+// All strings are UTF-8, as everywhere in the program; the registry's own UTF-16 is converted
+// at this boundary.
 
 #include <string>
 

@@ -26,7 +26,7 @@ bool RunGuarded(ErrorDisplay& display, Handler&& handler) noexcept
         std::forward<Handler>(handler)();
         return true;
     } catch (const std::exception& e) {
-        failure = QString::fromLocal8Bit(e.what());
+        failure = QString::fromUtf8(e.what());  // the program's texts are UTF-8
     } catch (...) {
         failure = UnknownFailureText();
     }

@@ -61,7 +61,7 @@ TEST_F(Startup, CreatesTheFourWindowsInOrderAndShowsOnlyTheMain)
 TEST_F(Startup, FormCreateSizesTheSegmentsAndFindsTheProgramFolder)
 {
     EXPECT_EQ(form->Measure.Segments.size(), 20u);
-    const QString folder = QString::fromLocal8Bit(form->AppFolder);
+    const QString folder = QString::fromStdString(form->AppFolder);
     EXPECT_TRUE(folder.endsWith(QDir::separator()));
     EXPECT_EQ(folder, QDir::toNativeSeparators(QCoreApplication::applicationDirPath()) + QDir::separator());
 }
@@ -217,6 +217,18 @@ TEST_F(Startup, TwoErrorsInARowLeaveOneWindowWithTheSecondText)
     EXPECT_TRUE(windows.frmErrorMsg->isVisible());
     EXPECT_EQ(windows.frmErrorMsg->MemError->toPlainText(), QStringLiteral("Please finish measuring all parameters."));
     EXPECT_TRUE(errors.shown.empty());
+}
+
+// The program's texts are UTF-8: a translated message and a hint reach the window unchanged.
+TEST_F(Startup, MessagesAndHintsAreUtf8)
+{
+    form->ShowError("\xD0\x9E\xD1\x82\xD0\xBA\xD1\x80\xD0\xBE\xD0\xB9\xD1\x82\xD0\xB5 \xD1\x84\xD0\xBE\xD1\x82\xD0\xBE \xC3\x97 2");
+    EXPECT_EQ(windows.frmErrorMsg->MemError->toPlainText(), QStringLiteral("\u041E\u0442\u043A\u0440\u043E\u0439\u0442\u0435 \u0444\u043E\u0442\u043E \u00D7 2"));
+
+    QAction action;
+    TMainForm::SetActionHint(action, "\xD0\x9C\xD0\xB0\xD1\x81\xD1\x88\xD1\x82\xD0\xB0\xD0\xB1|\xD0\x9A\xD1\x80\xD1\x83\xD0\xBF\xD0\xBD\xD0\xB5\xD0\xB5 \xE2\x80\x94 200 %");
+    EXPECT_EQ(action.toolTip(), QStringLiteral("\u041C\u0430\u0441\u0448\u0442\u0430\u0431"));
+    EXPECT_EQ(action.statusTip(), QStringLiteral("\u041A\u0440\u0443\u043F\u043D\u0435\u0435 \u2014 200 %"));
 }
 
 TEST_F(Startup, TheMainWindowStillTakesInputWhileTheErrorIsShown)

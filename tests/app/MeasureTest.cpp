@@ -482,7 +482,7 @@ protected:
         const QDir source(QCoreApplication::applicationDirPath() + QStringLiteral("/pic"));
         for (const QString& name : source.entryList(QDir::Files))
             ASSERT_TRUE(QFile::copy(source.filePath(name), pictures.filePath("pic/" + name)));
-        form->AppFolder = QDir::toNativeSeparators(pictures.path() + "/").toLocal8Bit().toStdString();
+        form->AppFolder = QDir::toNativeSeparators(pictures.path() + "/").toStdString();
     }
 
     bool remove(const char* name) { return QFile::remove(pictures.filePath(QStringLiteral("pic/") + name)); }

@@ -2,6 +2,8 @@
 // events on the real views.
 #include <QAction>
 #include <QApplication>
+#include <QBuffer>
+#include <QImageWriter>
 #include <QClipboard>
 #include <QDir>
 #include <QGuiApplication>
@@ -72,6 +74,27 @@ protected:
             form->Measure.Segments[static_cast<std::size_t>(item)] = {1.0f, 2.0f, 30.0f + static_cast<float>(item), 40.0f};
         form->Measure.CurrentItem = 4;
         form->ToolPanelMeasure->setItemImageIndex(TMainForm::MeasureSectionIndex, 3, 2);
+    }
+
+    // A photo saved as JPEG by Qt's writer, baseline or progressive.
+    static QByteArray jpegPhoto(bool progressive)
+    {
+        QImage image(160, 120, QImage::Format_RGB32);
+        image.fill(Qt::darkYellow);
+        QByteArray bytes;
+        QBuffer buffer(&bytes);
+        buffer.open(QIODevice::WriteOnly);
+        QImageWriter writer(&buffer, "jpeg");
+        writer.setProgressiveScanWrite(progressive);
+        EXPECT_TRUE(writer.write(image));
+        return bytes;
+    }
+
+    // The file up to its second scan: a progressive file with only its first scan.
+    static QByteArray firstScanOnly(const QByteArray& jpeg)
+    {
+        const qsizetype first = jpeg.indexOf("\xFF\xDA");
+        return jpeg.left(jpeg.indexOf("\xFF\xDA", first + 2));
     }
 
     bool measurementIsEmpty() const
@@ -189,7 +212,10 @@ TEST_F(PhotoCommands, FailedOpenKeepsPhotoViewAndMeasurement)
     const QString failures[] = {
         brokenFile("broken.jpg", QByteArray("\xff\xd8\xff\xe0") + "not really a jpeg"),
         brokenFile("picture.xyz", "whatever"),
+        brokenFile("cut.jpg", jpegPhoto(false).left(jpegPhoto(false).size() / 2)),
+        brokenFile("first-scan.jpg", firstScanOnly(jpegPhoto(true))),
         folder.filePath(QStringLiteral("missing.bmp")),
+        folder.filePath(QStringLiteral("\u0444\u043E\u0442\u043E \u00D7 2.bmp")),
     };
     for (const QString& file : failures) {
         errors.shown.clear();
@@ -204,7 +230,25 @@ TEST_F(PhotoCommands, FailedOpenKeepsPhotoViewAndMeasurement)
         for (std::size_t i = 0; i < before.size(); ++i)
             EXPECT_EQ(form->Measure.Segments[i].right, before[i].right);
     }
-    EXPECT_TRUE(errors.shown.front().contains(QStringLiteral("missing.bmp")));
+    // The name comes back whole, through the failure's UTF-8 text, in the message shown.
+    EXPECT_TRUE(errors.shown.front().contains(QStringLiteral("\u0444\u043E\u0442\u043E \u00D7 2.bmp")))
+        << qPrintable(errors.shown.front());
+}
+
+// A JPEG that lacks only its end marker, or has bytes after it, still holds every row: it opens.
+TEST_F(PhotoCommands, JpegWithoutItsEndMarkerOpens)
+{
+    for (const bool progressive : {false, true}) {
+        const QByteArray intact = jpegPhoto(progressive);
+        const QString files[] = {brokenFile("no-end.jpg", intact.chopped(2)),
+                                 brokenFile("trailing.jpg", intact + "appended by a transfer")};
+        for (const QString& file : files) {
+            form->acFileOpenAccept(photoFile(40, 30));
+            EXPECT_TRUE(platform::RunGuarded(errors, [&] { form->acFileOpenAccept(file); }));
+            EXPECT_TRUE(errors.shown.empty()) << qPrintable(errors.shown.front());
+            EXPECT_EQ(view->bitmap().size(), QSize(160, 120));
+        }
+    }
 }
 
 TEST_F(PhotoCommands, PasteReplacesOnlyThePhoto)

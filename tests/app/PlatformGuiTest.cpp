@@ -8,6 +8,7 @@
 #include <stdexcept>
 
 #include "AppTestSupport.h"
+#include "app/Startup.h"
 #include "platform/gui/GuardedCall.h"
 #include "platform/gui/MessageBoxes.h"
 #include "platform/gui/WindowPlacement.h"
@@ -68,6 +69,16 @@ TEST(RunGuarded, ShowsTheTextOfAnEscapingFailureAndGoesOn)
     EXPECT_FALSE(display.shown[1].isEmpty());
 }
 
+// A failure's text is UTF-8 whatever the system's code page: file names and "×" come out whole.
+TEST(RunGuarded, TheFailureTextIsReadAsUtf8)
+{
+    RecordingErrorDisplay display;
+    const QString text = QStringLiteral("The picture is too large (65000 \u00D7 65000 pixels): \u0444\u043E\u0442\u043E.jpg");
+    EXPECT_FALSE(platform::RunGuarded(display, [&] { throw std::runtime_error(text.toStdString()); }));
+    ASSERT_EQ(display.shown.size(), 1u);
+    EXPECT_EQ(display.shown[0], text);
+}
+
 TEST(RunGuarded, AFailingErrorDisplayDoesNotEscapeEither)
 {
     struct Failing : platform::ErrorDisplay
@@ -107,10 +118,11 @@ TEST(MessageBoxes, TheFatalMessageIsModalOnTopWithErrorIconAndOk)
 
 TEST(MessageBoxes, TheDefaultErrorDisplayUsesTheApplicationTitle)
 {
-    const QString previous = QApplication::applicationDisplayName();
-    QApplication::setApplicationDisplayName(QStringLiteral("Rovo Velora"));
+    // Set as the program sets it at start-up (a display name, once set, could not be taken back).
+    const QString previous = QCoreApplication::applicationName();
+    SetApplicationTitle();
     const auto box = platform::MakeApplicationErrorBox(QStringLiteral("Cannot open file"), nullptr);
-    QApplication::setApplicationDisplayName(previous);
+    QCoreApplication::setApplicationName(previous);
     EXPECT_EQ(box->text(), QStringLiteral("Cannot open file"));
     EXPECT_EQ(box->windowTitle(), QStringLiteral("Rovo Velora"));
     EXPECT_EQ(box->icon(), QMessageBox::Critical);

@@ -1,4 +1,5 @@
-// Loading language files from disk: the "English" rule, unreadable files and the size limit.
+// Loading language files from disk: the "English" rule, unreadable files, the size limit and the
+// encoding of the text.
 
 #include "lang/LanguageFile.h"
 #include "LanguageTestSupport.h"
@@ -8,6 +9,7 @@
 #include <QDir>
 
 #include <string>
+#include <string_view>
 
 namespace {
 
@@ -106,6 +108,49 @@ TEST_F(LanguageFileLoad, FileOverTheLimitIsUnreadable)
     EXPECT_EQ(Dump(table_), earlier_);
     EXPECT_EQ(LoadLanguageFileInto(table_, path, text.size()), LanguageLoad::Loaded);
     EXPECT_EQ(Dump(table_), "[A]{k=0123456789}");
+}
+
+// A file that is valid UTF-8 is read as UTF-8; any other is an older code-page file, decoded with
+// the system's code page into UTF-8. The decoder is passed in so that the same rule can be seen
+// with a single-byte code page on a system whose own is UTF-8.
+QString FromLatin1(std::string_view bytes)
+{
+    return QString::fromLatin1(bytes.data(), static_cast<qsizetype>(bytes.size()));
+}
+
+TEST(LanguageTextEncoding, Utf8StaysAndOtherFilesComeFromTheirCodePage)
+{
+    struct Case
+    {
+        const char* name;
+        std::string bytes;
+        std::string utf8;
+    };
+    const Case cases[] = {
+        {"ascii", "[A]\r\nk=v", "[A]\r\nk=v"},
+        {"utf8", "k=\xD0\x9F\xD1\x80\xD0\xB8 \xC3\x97 \xF0\x9F\x98\x80", "k=\xD0\x9F\xD1\x80\xD0\xB8 \xC3\x97 \xF0\x9F\x98\x80"},
+        {"utf8 with its mark", "\xEF\xBB\xBFk=v", "\xEF\xBB\xBFk=v"},
+        {"single byte", "k=Caf\xE9 \xD7 2", "k=Caf\xC3\xA9 \xC3\x97 2"},
+        {"cut sequence", "k=\xD0", "k=\xC3\x90"},
+        {"overlong", "k=\xC0\xAF", "k=\xC3\x80\xC2\xAF"},
+        {"surrogate", "k=\xED\xA0\x80", "k=\xC3\xAD\xC2\xA0\xC2\x80"},
+        {"beyond U+10FFFF", "k=\xF4\x90\x80\x80", "k=\xC3\xB4\xC2\x90\xC2\x80\xC2\x80"},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(LanguageTextToUtf8(c.bytes, FromLatin1), c.utf8) << c.name;
+}
+
+TEST_F(LanguageFileLoad, ACodePageFileReachesTheTableAsUtf8)
+{
+    // Windows-1251 "Файл": not UTF-8, so it is decoded with the system's code page. Whatever that
+    // is, the table holds valid UTF-8 and never the file's raw bytes.
+    const std::string path = folder_.Write("cp1251.lng", "[MainForm]\r\nFile1=\xD4\xE0\xE9\xEB");
+    EXPECT_EQ(LoadLanguageFileInto(table_, path), LanguageLoad::Loaded);
+    std::string text;
+    ASSERT_TRUE(table_.TryTranslate(text, 0, "File1"));
+    const std::string expected = QString::fromLocal8Bit("\xD4\xE0\xE9\xEB").toStdString();
+    EXPECT_EQ(text, expected);
+    EXPECT_EQ(QString::fromStdString(text).toStdString(), text);  // valid UTF-8
 }
 
 } // namespace

@@ -106,8 +106,8 @@ TEST_P(LanguageLookup, EntriesStaySortedWithoutEqualNeighbours)
 {
     for (const auto& section : table_->Sections()) {
         for (std::size_t i = 1; i < section.entries.size(); ++i) {
-            const QString before = QString::fromLocal8Bit(section.entries[i - 1].line);
-            const QString after = QString::fromLocal8Bit(section.entries[i].line);
+            const QString before = QString::fromStdString(section.entries[i - 1].line);
+            const QString after = QString::fromStdString(section.entries[i].line);
             EXPECT_LT(table_->Compare(before, after), 0) << section.entries[i].line;
         }
     }

@@ -47,7 +47,8 @@ long WorkingMemoryLimit(const PictureLimits& limits)
 
 [[noreturn]] void ThrowFailure(const JpegSession& s, const PictureLimits& limits)
 {
-    const std::string detail = s.message;
+    // Whatever libjpeg stumbled on after the data ran out, the cause is the file's end.
+    const std::string detail = s.dataEnded ? "Premature end of JPEG file" : s.message;
     if (s.failure == JpegFailure::TooManyScans)
         throw PictureError(kCorrupt + " (more than " + std::to_string(s.maxScans) + " scans)");
     if (s.failure == JpegFailure::Error) {

@@ -23,17 +23,17 @@ void OnError(j_common_ptr cinfo)
     Abort(cinfo, JpegFailure::Error);
 }
 
-// Warnings that mean lost or invented pixels end the decode; harmless ones are ignored.
+// Warnings that mean lost or invented pixels end the decode; harmless ones are ignored. The end
+// of the input is not one of them by itself: a file missing only its end marker, or anything
+// after the last scan, still has every row. Rows that the missing data would have held show up
+// as JWRN_HIT_MARKER, and scans that never came are checked when the rows are read.
 bool LosesData(j_common_ptr cinfo)
 {
     switch (cinfo->err->msg_code) {
-    case JWRN_EXTRANEOUS_DATA:  // stray bytes before the end marker are harmless
-        return cinfo->err->msg_parm.i[1] != JPEG_EOI;
 #if JPEG_LIB_VERSION >= 70 || defined(D_ARITH_CODING_SUPPORTED)
     case JWRN_ARITH_BAD_CODE:
 #endif
     case JWRN_BOGUS_PROGRESSION:
-    case JWRN_JPEG_EOF:  // even a file missing only its end marker was cut short
     case JWRN_HIT_MARKER:
     case JWRN_HUFF_BAD_CODE:
     case JWRN_MUST_RESYNC:
@@ -46,8 +46,36 @@ bool LosesData(j_common_ptr cinfo)
 
 void OnMessage(j_common_ptr cinfo, int level)
 {
-    if (level < 0 && LosesData(cinfo))
+    if (level >= 0)
+        return;
+    if (cinfo->err->msg_code == JWRN_JPEG_EOF)
+        SessionOf(cinfo)->dataEnded = true;
+    else if (LosesData(cinfo))
         Abort(cinfo, JpegFailure::CorruptData);
+}
+
+// Whether every coefficient of every component has all its data, once the input is consumed.
+// Only needed when the input ended early: a file whose scans stop before the last one is then
+// shown from the decoder's guesses. Arithmetic-coded data gives no warning when it runs out,
+// so such a file that was cut short can never be told complete.
+bool AllScansComplete(const jpeg_decompress_struct& cinfo)
+{
+    if (cinfo.arith_code)
+        return false;
+    if (cinfo.progressive_mode) {
+        if (cinfo.coef_bits == nullptr)
+            return false;
+        for (int c = 0; c < cinfo.num_components; ++c)
+            for (int k = 0; k < DCTSIZE2; ++k)
+                if (cinfo.coef_bits[c][k] != 0)
+                    return false;
+        return true;
+    }
+    // Sequential: each component is complete once a scan holding it has been read in full.
+    for (int c = 0; c < cinfo.num_components; ++c)
+        if (cinfo.comp_info[c].quant_table == nullptr)
+            return false;
+    return true;
 }
 
 void OnProgress(j_common_ptr cinfo)
@@ -85,8 +113,7 @@ JpegStreamSource* StreamOf(j_decompress_ptr cinfo)
 void StreamInit(j_decompress_ptr) {}
 void StreamTerm(j_decompress_ptr) {}
 
-// As libjpeg's own sources do at the end of the data: a warning (which ends the decode as
-// corrupt) and a made-up end marker.
+// As libjpeg's own sources do at the end of the data: a warning and a made-up end marker.
 boolean StreamFill(j_decompress_ptr cinfo)
 {
     JpegStreamSource* source = StreamOf(cinfo);
@@ -144,6 +171,12 @@ void ReadImageBody(JpegSession* s, JSAMPROW* rows)
         const JDIMENSION got = jpeg_read_scanlines(&cinfo, rows + first, cinfo.output_height - first);
         if (cmyk)
             CmykToPhotoRows(rows + first, got, cinfo.output_width);
+    }
+    // Every row is out; a file of several scans has been read to its end by now. Reading on to
+    // the end marker below may still run out of data, which costs no row.
+    if (s->dataEnded && !AllScansComplete(cinfo)) {
+        cinfo.err->msg_code = JWRN_JPEG_EOF;
+        Abort(reinterpret_cast<j_common_ptr>(&cinfo), JpegFailure::CorruptData);
     }
     jpeg_finish_decompress(&cinfo);
 }

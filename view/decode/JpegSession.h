@@ -22,6 +22,7 @@ struct JpegSession
     std::jmp_buf jump;
     int maxScans;
     bool created;
+    bool dataEnded;  // the input ran out before the end marker
     JpegFailure failure;
     int messageCode;
     char message[JMSG_LENGTH_MAX];

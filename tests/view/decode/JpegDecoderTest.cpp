@@ -6,9 +6,12 @@
 #include "PictureFixtures.h"
 
 #include <QBuffer>
+#include <QFile>
 #include <QImageReader>
+#include <QTemporaryDir>
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <ostream>
 
 #include <cstdlib>
@@ -198,7 +201,6 @@ QByteArray Good() { return EncodeJpeg(QuadrantPicture(64, 64)); }
 
 const FailureCase kFailures[] = {
     {"CutInTheMiddle", [] { return Good().left(Good().size() / 2); }, "The JPEG file is truncated or corrupt (Premature end of JPEG file)"},
-    {"CutOnlyTheEndMarker", [] { return Good().chopped(2); }, "The JPEG file is truncated or corrupt (Premature end of JPEG file)"},
     {"CutInTheHeader", [] { return Good().left(FirstScanData(Good()) - 4); }, "The JPEG file is truncated or corrupt"},
     {"CutBeforeTheLastRows", [] { return Good().left(Good().size() - 40); }, "The JPEG file is truncated or corrupt"},
     {"ProgressiveCut", [] { const QByteArray j = EncodeJpeg(QuadrantPicture(64, 64), kProgressive); return j.left(j.size() * 3 / 4); }, "The JPEG file is truncated or corrupt"},
@@ -223,6 +225,100 @@ TEST_P(JpegFailures, FailWithAClearMessage)
 
 INSTANTIATE_TEST_SUITE_P(All, JpegFailures, testing::ValuesIn(kFailures),
                          [](const testing::TestParamInfo<FailureCase>& param) { return std::string(param.param.name); });
+
+// A damaged file opens when every row still comes from its own data, whatever libjpeg warned
+// about on the way, and is refused when rows are missing or only guessed. Each case is decoded
+// from memory and from a file (read in pieces), with the same outcome.
+struct DamageCase
+{
+    const char* name;
+    JpegOptions options;
+    QByteArray (*damage)(const QByteArray& intact);
+    bool opens;  // and then shows the intact file's picture, pixel for pixel
+};
+
+void PrintTo(const DamageCase& param, std::ostream* out)
+{
+    *out << param.name;
+}
+
+JpegOptions Restarts()
+{
+    JpegOptions options;
+    options.restartRows = 1;
+    return options;
+}
+JpegOptions ScanPerComponent()
+{
+    JpegOptions options;
+    options.scanPerComponent = true;
+    return options;
+}
+
+QByteArray WithoutEndMarker(const QByteArray& j) { return j.chopped(2); }
+QByteArray StrayBytesAt(QByteArray j, qsizetype at) { return j.insert(at, QByteArray("\x12\x34\x00\x56", 4)); }
+QByteArray CutAtScan(const QByteArray& j, std::size_t scan) { return j.left(MarkerOffsets(j, 0xDA).at(scan)); }
+
+const DamageCase kDamage[] = {
+    {"BaselineWithoutEndMarker", {}, WithoutEndMarker, true},
+    {"ProgressiveWithoutEndMarker", kProgressive, WithoutEndMarker, true},
+    {"ScanPerComponentWithoutEndMarker", ScanPerComponent(), WithoutEndMarker, true},
+    {"RestartsWithoutEndMarker", Restarts(), WithoutEndMarker, true},
+    {"BytesAfterTheEndMarker", {}, [](const QByteArray& j) { return j + QByteArray("\x00\xFF\xD8 trailing data", 17); }, true},
+    {"StrayBytesBeforeTheScan", {}, [](const QByteArray& j) { return StrayBytesAt(j, MarkerOffsets(j, 0xDA).front()); }, true},
+    {"StrayBytesBeforeARestartMarker", Restarts(), [](const QByteArray& j) { return StrayBytesAt(j, MarkerOffsets(j, 0xD0).front()); }, true},
+    {"StrayBytesBetweenProgressiveScans", kProgressive, [](const QByteArray& j) { return StrayBytesAt(j, MarkerOffsets(j, 0xDA).at(3)); }, true},
+    {"CutInTheScanData", {}, [](const QByteArray& j) { return j.left((FirstScanData(j) + j.size()) / 2); }, false},
+    {"RestartsCutInTheScanData", Restarts(), [](const QByteArray& j) { return j.left(MarkerOffsets(j, 0xD0).front()); }, false},
+    {"ProgressiveCutAfterItsFirstScan", kProgressive, [](const QByteArray& j) { return CutAtScan(j, 1); }, false},
+    {"ProgressiveCutBeforeItsLastScan", kProgressive, [](const QByteArray& j) { return CutAtScan(j, MarkerOffsets(j, 0xDA).size() - 1); }, false},
+    {"SpectralScansCutAfterTheDcScan", kSpectralOnly, [](const QByteArray& j) { return CutAtScan(j, 1); }, false},
+    {"ScanPerComponentCutAfterTheFirstScan", ScanPerComponent(), [](const QByteArray& j) { return CutAtScan(j, 1); }, false},
+    // Arithmetic-coded data runs out without a warning, so a cut cannot be told from a complete
+    // scan: such a file without its end marker is refused.
+    {"ArithmeticWithoutEndMarker", kArithmetic, WithoutEndMarker, false},
+};
+
+class JpegDamage : public testing::TestWithParam<DamageCase>
+{
+};
+
+TEST_P(JpegDamage, OpensOnlyWhenEveryRowIsTheFilesOwn)
+{
+    const DamageCase& c = GetParam();
+    const QByteArray intact = EncodeJpeg(QuadrantPicture(64, 48), c.options);
+    const QByteArray damaged = c.damage(intact);
+    ASSERT_NE(damaged, intact);
+
+    QTemporaryDir folder;
+    ASSERT_TRUE(folder.isValid());
+    const QString path = folder.filePath(QStringLiteral("damaged.jpg"));
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(damaged);
+    file.close();
+
+    const std::function<QImage()> decoders[] = {[&] { return Decode(damaged); },
+                                                [&] { return DecodeJpegFile(path); }};
+    for (const auto& decode : decoders) {
+        if (!c.opens) {
+            try {
+                decode();
+                ADD_FAILURE() << "opened";
+            } catch (const PictureError& error) {
+                EXPECT_STREQ(error.what(), "The JPEG file is truncated or corrupt (Premature end of JPEG file)");
+            }
+            continue;
+        }
+        const QImage image = decode();
+        EXPECT_EQ(image, DecodeJpegPlainly(damaged));
+        EXPECT_EQ(image, Decode(intact));
+        ExpectQuadrants(image);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(All, JpegDamage, testing::ValuesIn(kDamage),
+                         [](const testing::TestParamInfo<DamageCase>& param) { return std::string(param.param.name); });
 
 TEST(JpegDecoder, SmallerLimitsAreHonoured)
 {

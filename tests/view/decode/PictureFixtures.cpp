@@ -134,9 +134,18 @@ QByteArray EncodeJpeg(const QImage& source, const JpegOptions& options)
         }
         cinfo.scan_info = script.data();
         cinfo.num_scans = static_cast<int>(script.size());
+    } else if (options.scanPerComponent) {
+        for (int c = 0; c < cinfo.num_components; ++c) {
+            jpeg_scan_info scan{};
+            scan.comps_in_scan = 1, scan.component_index[0] = c, scan.Ss = 0, scan.Se = 63;
+            script.push_back(scan);
+        }
+        cinfo.scan_info = script.data();
+        cinfo.num_scans = static_cast<int>(script.size());
     } else if (options.progressive) {
         jpeg_simple_progression(&cinfo);
     }
+    cinfo.restart_in_rows = options.restartRows;
     jpeg_start_compress(&cinfo, TRUE);
     if (!options.app1.isEmpty())
         jpeg_write_marker(&cinfo, JPEG_APP0 + 1, reinterpret_cast<const JOCTET*>(options.app1.constData()),
@@ -218,6 +227,51 @@ qsizetype FirstScanData(const QByteArray& jpeg)
         if (static_cast<unsigned char>(jpeg[at + 1]) == 0xDA)
             return at + 2 + (static_cast<unsigned char>(jpeg[at + 2]) << 8 | static_cast<unsigned char>(jpeg[at + 3]));
     throw std::runtime_error("no scan");
+}
+
+std::vector<qsizetype> MarkerOffsets(const QByteArray& jpeg, unsigned char marker)
+{
+    std::vector<qsizetype> found;
+    for (const qsizetype at : MarkerPositions(jpeg)) {
+        if (static_cast<unsigned char>(jpeg[at + 1]) == marker)
+            found.push_back(at);
+        if (marker < 0xD0 || marker > 0xD7 || static_cast<unsigned char>(jpeg[at + 1]) != 0xDA)
+            continue;
+        // Restart markers lie inside the scan's entropy data, where any other 0xFF is stuffed.
+        for (qsizetype i = at + 2; i + 1 < jpeg.size(); ++i) {
+            const auto next = static_cast<unsigned char>(jpeg[i + 1]);
+            if (static_cast<unsigned char>(jpeg[i]) != 0xFF || next == 0)
+                continue;
+            if (next < 0xD0 || next > 0xD7)
+                break;
+            if (next == marker)
+                found.push_back(i);
+        }
+    }
+    return found;
+}
+
+QImage DecodeJpegPlainly(const QByteArray& jpeg)
+{
+    jpeg_decompress_struct cinfo{};
+    jpeg_error_mgr errors{};
+    cinfo.err = jpeg_std_error(&errors);
+    errors.emit_message = [](j_common_ptr, int) {};
+    jpeg_create_decompress(&cinfo);
+    jpeg_mem_src(&cinfo, reinterpret_cast<const unsigned char*>(jpeg.constData()),
+                 static_cast<unsigned long>(jpeg.size()));
+    jpeg_read_header(&cinfo, TRUE);
+    cinfo.out_color_space = JCS_EXT_BGRX;
+    jpeg_start_decompress(&cinfo);
+    QImage image(static_cast<int>(cinfo.output_width), static_cast<int>(cinfo.output_height),
+                 QImage::Format_RGB32);
+    while (cinfo.output_scanline < cinfo.output_height) {
+        JSAMPROW row = image.scanLine(static_cast<int>(cinfo.output_scanline));
+        jpeg_read_scanlines(&cinfo, &row, 1);
+    }
+    jpeg_finish_decompress(&cinfo);
+    jpeg_destroy_decompress(&cinfo);
+    return image;
 }
 
 QByteArray EncodeWithQt(const QImage& picture, const char* format)

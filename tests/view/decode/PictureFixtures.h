@@ -13,6 +13,8 @@ struct JpegOptions
     bool progressive = false;      // libjpeg's standard progressive script
     bool spectralOnly = false;     // progressive: one DC scan, then one AC scan per component, full precision
     bool arithmetic = false;
+    bool scanPerComponent = false; // sequential, but each component in a scan of its own
+    int restartRows = 0;           // a restart marker every this many MCU rows (0: none)
     QByteArray app1;               // an APP1 segment payload, e.g. from ExifApp1()
 };
 
@@ -31,6 +33,14 @@ QByteArray WithRepeatedLastScan(const QByteArray& jpeg, int scans);
 
 // The offset of the first byte after the first SOS segment's header (where entropy data starts).
 qsizetype FirstScanData(const QByteArray& jpeg);
+
+// The offsets of the file's markers of the given kind (0xDA: each scan's start, 0xD0: the first
+// restart marker of each interval, ...), in file order.
+std::vector<qsizetype> MarkerOffsets(const QByteArray& jpeg, unsigned char marker);
+
+// The picture as libjpeg itself decodes it into Format_RGB32, every warning ignored, whatever
+// the data: the reference for what libjpeg recovers from a damaged file.
+QImage DecodeJpegPlainly(const QByteArray& jpeg);
 
 QByteArray EncodeWithQt(const QImage& picture, const char* format);
 
