@@ -188,8 +188,17 @@ QWidget* TfrmImportDlg::PageControl(importsteps::Control control) const
 
 void TfrmImportDlg::ShowPageControls(importsteps::ControlSet shown)
 {
+    // The new page's controls come first, so the keyboard focus leaving a hidden control finds
+    // the next one of the new page in the tab order (the check box after the file name).
+    const auto onPage = [shown](importsteps::Control control) {
+        return (shown & static_cast<importsteps::ControlSet>(control)) != 0;
+    };
     for (importsteps::Control control : importsteps::PageControls)
-        PageControl(control)->setVisible((shown & static_cast<importsteps::ControlSet>(control)) != 0);
+        if (onPage(control))
+            PageControl(control)->show();
+    for (importsteps::Control control : importsteps::PageControls)
+        if (!onPage(control))
+            PageControl(control)->hide();
 }
 
 bool TfrmImportDlg::IsChoosingFile() const

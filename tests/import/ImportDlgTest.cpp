@@ -136,6 +136,16 @@ TEST_F(ImportWindow, PageControlsComeAndGoTogether)
     EXPECT_TRUE(dlg->ImgSample->isHidden());
 }
 
+TEST_F(ImportWindow, KeyboardFocusGoesFromTheFileNameToTheCheckBox)
+{
+    showWizard();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(dlg));
+    dlg->EdFileName->setFocus();
+    ASSERT_TRUE(dlg->EdFileName->hasFocus());
+    dlg->ShowPageControls(importsteps::PageOf(1).shown);
+    EXPECT_EQ(QApplication::focusWidget(), dlg->CheckBox);  // so Space confirms at once
+}
+
 TEST_F(ImportWindow, CancelEscAndTheCloseBoxOnlyHide)
 {
     const std::function<void()> ways[] = {
