@@ -35,6 +35,8 @@ QString Translated(const QString& current, int section, std::string_view key)
 
 void TMainForm::acImportFotoExecute()
 {
+    if (m_importDlg == nullptr)
+        return;  // the windows are not attached yet
     if (!m_importAttached)
         attachImportHandlers();
     ImportStep = importsteps::ChooseStep;
