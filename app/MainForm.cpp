@@ -68,6 +68,7 @@ TMainForm::TMainForm(platform::ErrorDisplay& errorDisplay, QWidget* parent)
     buildToolBar();
     buildCentre();
     buildStatusBar();
+    AcceptPhotoDrops();
     // Until the platform tells the frame (at the first show), the client takes the whole size.
     resize(OuterSize);
     FormCreate();

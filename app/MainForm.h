@@ -218,7 +218,27 @@ public slots:
     // ---- end of help ----
 
     // ---- The import wizard (MainFormImport.cpp) ----
+    // Starts the wizard on its first page, non-modal; its handlers are attached at the first start.
     void acImportFotoExecute();
+    // Builds the page of ImportStep, or finishes at step 4. The pictures a step needs are read
+    // before anything changes: when one fails to load, the step goes back to where it was, the
+    // page stays as it was, and the failure goes on to the error display.
+    void GoToImportStep();
+    void BtnBackClick();
+    void BtnNextClick();
+    void BtnOpenClick();
+    void EdFileNameChange();  // Next is enabled exactly when the text names an existing file
+    void CheckBoxClick();     // Next is enabled exactly when the box is ticked
+    // Shows the picture "pic" + name from the program's folder as the wizard's sample.
+    void LoadImportSample(const std::string& name);
+
+public:
+    int ImportStep = 0;  // the wizard's step: 0 to 3 are pages, 4 finishes
+    // Picture files dropped onto the window open as the photo (MainFormDrop.cpp).
+    void AcceptPhotoDrops();
+    void PhotoDropped(const QString& fileName);
+
+public slots:
     // ---- end of the import wizard ----
 
     // ---- Interface translation (MainFormTranslate.cpp) ----
@@ -269,6 +289,9 @@ private:
     // -- end of report state --
 
     // -- import wizard state (MainFormImport.cpp) --
+    void attachImportHandlers();
+    void finishImport();
+    bool m_importAttached = false;  // the wizard's handlers and zoom tool bar are in place
     // -- end of import wizard state --
 
     // -- translation state (MainFormTranslate.cpp) --

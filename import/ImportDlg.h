@@ -1,8 +1,11 @@
 #pragma once
-// The photo import wizard's window. For now the empty fixed-size dialog, created hidden at
-// start-up; its pages are built into it later.
+// The photo import wizard's window: a fixed-size dialog, created hidden at start-up and reused for
+// every run. It builds its controls and closes itself; the pages, the buttons' work and the zoom
+// tool bar's commands are attached from outside, so the window knows nothing of who drives it.
 #include <QDialog>
 #include <QRect>
+
+#include "import/ImportSteps.h"
 
 class QCheckBox;
 class QLabel;
@@ -37,13 +40,32 @@ public:
     QLabel* ImgSample = nullptr;
     QPlainTextEdit* MemInfo = nullptr;
     QWidget* PanelToolBar = nullptr;
-    QToolBar* ImportToolBarZoom = nullptr;
+    QToolBar* ImportToolBarZoom = nullptr;  // vertical, icons only; its commands come from outside
     QCheckBox* CheckBox = nullptr;
     TNpsUrl* LabURL = nullptr;
     QPushButton* BtnCancel = nullptr;
     QPushButton* BtnBack = nullptr;
     QPushButton* BtnNext = nullptr;
 
+    // The control that stands for a page control of the step table.
+    QWidget* PageControl(importsteps::Control control) const;
+    // Shows the controls in `shown` and hides the other page controls.
+    void ShowPageControls(importsteps::ControlSet shown);
+    // Whether the first page (the file name) is up, so a dropped picture file may fill it.
+    bool IsChoosingFile() const;
+
+public slots:
+    // Closes (hides) the window; nothing else changes.
+    void BtnCancelClick();
+    void reject() override;  // Esc and the close box
+
 protected:
     void showEvent(QShowEvent* event) override;
+    void dragEnterEvent(QDragEnterEvent* event) override;
+    void dragMoveEvent(QDragMoveEvent* event) override;
+    void dropEvent(QDropEvent* event) override;
+
+private:
+    void buildControls();
+    void buildTabOrder();
 };

@@ -1,0 +1,186 @@
+// The import wizard's window on its own: the controls where the layout puts them, the tab order,
+// closing by Cancel, Esc and the close box, and picture files dropped onto the first page.
+#include <QApplication>
+#include <QCheckBox>
+#include <QDir>
+#include <QDropEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMimeData>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QToolBar>
+#include <QUrl>
+
+#include <gtest/gtest.h>
+
+#include "import/ImportDlg.h"
+#include "platform/gui/NpsUrl.h"
+#include "view/widget/TImgView32.h"
+
+namespace {
+
+class ImportWindow : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        owner.setGeometry(100, 100, 716, 525);
+        owner.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&owner));
+        dlg = new TfrmImportDlg(&owner);
+    }
+
+    void showWizard()
+    {
+        dlg->show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(dlg));
+        QApplication::setActiveWindow(dlg);
+    }
+
+    // Sends a drag over the window and, when it is accepted, the drop; answers whether it was.
+    bool drop(const QList<QUrl>& urls)
+    {
+        QMimeData data;
+        data.setUrls(urls);
+        const QPoint at(300, 190);
+        QDragEnterEvent enter(at, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+        QCoreApplication::sendEvent(dlg, &enter);
+        if (!enter.isAccepted())
+            return false;
+        QDropEvent dropped(QPointF(at), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+        QCoreApplication::sendEvent(dlg, &dropped);
+        return dropped.isAccepted();
+    }
+
+    QWidget owner;
+    TfrmImportDlg* dlg = nullptr;  // owned by owner
+};
+
+TEST_F(ImportWindow, EveryControlSitsWhereTheLayoutPutsIt)
+{
+    EXPECT_EQ(dlg->size(), QSize(561, 323));
+    EXPECT_EQ(dlg->objectName(), QStringLiteral("frmImportDlg"));
+    EXPECT_EQ(dlg->windowTitle(), QStringLiteral("Import"));
+    EXPECT_FALSE(dlg->isModal());
+    const struct
+    {
+        const char* name;
+        QRect geometry;  // an empty size: only the position is fixed
+    } rows[] = {
+        {"ImgBorder", {8, 16, 105, 273}},   {"MemBeginInfo", {112, 56, 385, 105}}, {"LabFileOpen", {112, 168, 0, 0}},
+        {"EdFileName", {112, 184, 377, 19}}, {"BtnOpen", {495, 183, 25, 22}},      {"ImgSample", {32, 16, 145, 161}},
+        {"MemInfo", {32, 192, 241, 65}},     {"Image", {280, 16, 233, 241}},       {"PanelToolBar", {513, 16, 46, 241}},
+        {"CheckBox", {32, 264, 489, 16}},    {"LabURL", {18, 294, 0, 0}},          {"BtnCancel", {304, 288, 75, 25}},
+        {"BtnBack", {384, 288, 75, 25}},     {"BtnNext", {464, 288, 75, 25}},
+    };
+    for (const auto& row : rows) {
+        const auto* control = dlg->findChild<QWidget*>(QString::fromLatin1(row.name));
+        ASSERT_NE(control, nullptr) << row.name;
+        EXPECT_EQ(control->parentWidget(), dlg) << row.name;
+        if (row.geometry.isEmpty())
+            EXPECT_EQ(control->pos(), row.geometry.topLeft()) << row.name;
+        else
+            EXPECT_EQ(control->geometry(), row.geometry) << row.name;
+    }
+    EXPECT_EQ(dlg->ImportToolBarZoom->objectName(), QStringLiteral("ImportToolBarZoom"));
+    EXPECT_EQ(dlg->ImportToolBarZoom->parentWidget(), dlg->PanelToolBar);
+    EXPECT_EQ(dlg->ImportToolBarZoom->orientation(), Qt::Vertical);
+    EXPECT_EQ(dlg->ImportToolBarZoom->toolButtonStyle(), Qt::ToolButtonIconOnly);
+    EXPECT_TRUE(dlg->ImgSample->hasScaledContents());
+    EXPECT_TRUE(dlg->MemInfo->isReadOnly());
+    EXPECT_TRUE(dlg->MemBeginInfo->isReadOnly());
+    EXPECT_FALSE(dlg->ImgBorder->pixmap().isNull());
+    EXPECT_EQ(dlg->ImgBorder->pixmap().deviceIndependentSize().toSize(), QSize(93, 265));
+    EXPECT_EQ(dlg->BtnOpen->text(), QStringLiteral("..."));
+    EXPECT_EQ(dlg->BtnBack->text(), QStringLiteral("&Back"));
+    EXPECT_EQ(dlg->BtnNext->text(), QStringLiteral("&Next"));
+    EXPECT_EQ(dlg->BtnCancel->text(), QStringLiteral("Cancel"));
+    EXPECT_EQ(dlg->CheckBox->text(), QStringLiteral("CheckBox"));
+    EXPECT_EQ(dlg->LabURL->text(), QStringLiteral("Help..."));
+    EXPECT_EQ(dlg->LabURL->Protocol, TProtocol::ptFILE);
+    EXPECT_EQ(dlg->MemInfo->toPlainText().count(QLatin1Char('\n')), 2);  // the three designed lines
+}
+
+TEST_F(ImportWindow, TabOrderRunsFromBackToTheToolBarPanel)
+{
+    const QWidget* const expected[] = {dlg->BtnBack,  dlg->BtnNext,    dlg->BtnCancel, dlg->Image,
+                                       dlg->MemInfo,  dlg->EdFileName, dlg->BtnOpen,   dlg->CheckBox,
+                                       dlg->MemBeginInfo, dlg->PanelToolBar};
+    QList<const QWidget*> order;
+    const QWidget* w = dlg->BtnBack;
+    do {
+        if (std::find(std::begin(expected), std::end(expected), w) != std::end(expected))
+            order.push_back(w);
+        w = w->nextInFocusChain();
+    } while (w != dlg->BtnBack && order.size() < 20);
+    ASSERT_EQ(order.size(), qsizetype(std::size(expected)));
+    for (std::size_t i = 0; i < std::size(expected); ++i)
+        EXPECT_EQ(order[qsizetype(i)], expected[i]) << i;
+}
+
+TEST_F(ImportWindow, PageControlsComeAndGoTogether)
+{
+    using importsteps::Control;
+    dlg->ShowPageControls(importsteps::PageOf(2).shown);
+    EXPECT_FALSE(dlg->IsChoosingFile());
+    for (Control control : importsteps::PageControls)
+        EXPECT_EQ(dlg->PageControl(control)->isHidden(), !importsteps::Shows(importsteps::PageOf(2), control))
+            << importsteps::ControlName(control);
+    for (Control control : importsteps::PageControls)
+        EXPECT_EQ(dlg->PageControl(control)->objectName().toStdString(), importsteps::ControlName(control));
+    dlg->ShowPageControls(importsteps::PageOf(0).shown);
+    EXPECT_TRUE(dlg->IsChoosingFile());
+    EXPECT_TRUE(dlg->ImgSample->isHidden());
+}
+
+TEST_F(ImportWindow, KeyboardFocusGoesFromTheFileNameToTheCheckBox)
+{
+    showWizard();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(dlg));
+    dlg->EdFileName->setFocus();
+    ASSERT_TRUE(dlg->EdFileName->hasFocus());
+    dlg->ShowPageControls(importsteps::PageOf(1).shown);
+    EXPECT_EQ(QApplication::focusWidget(), dlg->CheckBox);  // so Space confirms at once
+}
+
+TEST_F(ImportWindow, CancelEscAndTheCloseBoxOnlyHide)
+{
+    const std::function<void()> ways[] = {
+        [this] { QTest::mouseClick(dlg->BtnCancel, Qt::LeftButton); },
+        [this] { QTest::keyClick(dlg, Qt::Key_Escape); },
+        [this] { dlg->close(); },
+    };
+    for (const auto& closeIt : ways) {
+        showWizard();
+        dlg->EdFileName->setText(QStringLiteral("/kept/name.jpg"));
+        closeIt();
+        EXPECT_FALSE(dlg->isVisible());
+        EXPECT_EQ(dlg->EdFileName->text(), QStringLiteral("/kept/name.jpg"));
+        EXPECT_NE(dlg->findChild<QPushButton*>(QStringLiteral("BtnNext")), nullptr);  // not destroyed
+    }
+}
+
+TEST_F(ImportWindow, APictureDroppedOnTheFirstPageFillsTheFileName)
+{
+    QTemporaryDir folder;
+    const QString picture = folder.filePath(QStringLiteral("face.jpg"));
+    const QString other = folder.filePath(QStringLiteral("notes.txt"));
+    showWizard();
+    EXPECT_FALSE(drop({QUrl(QStringLiteral("https://example.org/face.jpg"))}));
+    EXPECT_FALSE(drop({QUrl::fromLocalFile(other)}));
+    EXPECT_TRUE(dlg->EdFileName->text().isEmpty());
+
+    EXPECT_TRUE(drop({QUrl(QStringLiteral("https://example.org/a.jpg")), QUrl::fromLocalFile(other),
+                      QUrl::fromLocalFile(picture), QUrl::fromLocalFile(folder.filePath(QStringLiteral("b.bmp")))}));
+    EXPECT_EQ(dlg->EdFileName->text(), QDir::toNativeSeparators(picture));
+
+    // On a requirement page a drop is refused and the name stays.
+    dlg->ShowPageControls(importsteps::PageOf(1).shown);
+    EXPECT_FALSE(drop({QUrl::fromLocalFile(folder.filePath(QStringLiteral("other.bmp")))}));
+    EXPECT_EQ(dlg->EdFileName->text(), QDir::toNativeSeparators(picture));
+}
+
+} // namespace
