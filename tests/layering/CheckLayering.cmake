@@ -57,7 +57,7 @@ layer_rule(view/decode/metafile QT QtCore QtGui QtSvg FOLDERS platform/core view
                                 HEADERS libwmf/.* emf2svg\\.h fcntl\\.h io\\.h windows\\.h)
 # + QtWidgets and every folder below, nothing of app/.
 set(widgets QtCore QtGui QtWidgets QtSvg QtSvgWidgets)
-layer_rule(platform/gui         QT ${widgets} FOLDERS ${gui} HEADERS windows\\.h)
+layer_rule(platform/gui         QT ${widgets} FOLDERS ${gui} HEADERS windows\\.h shellapi\\.h)
 layer_rule(view/widget          QT ${widgets} FOLDERS ${gui} platform/gui)
 layer_rule(measure/widget       QT ${widgets} FOLDERS ${gui} platform/gui view/widget)
 layer_rule(import               QT ${widgets} FOLDERS ${gui} platform/gui view/widget measure/widget)
