@@ -9,7 +9,7 @@
 #include "app/SiteAddresses.h"
 #include "app/SvgImageList.h"
 #include "platform/gui/NpsUrl.h"
-#include "platform/gui/WindowPlacement.h"
+#include "platform/gui/FixedDialog.h"
 
 namespace {
 
@@ -36,12 +36,9 @@ QLabel* label(QWidget* parent, const char* name, const QString& text, const QRec
 } // namespace
 
 TAboutBox::TAboutBox(QWidget* owner)
-    : QDialog(owner, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
-                         Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint)
+    : QDialog(owner, platform::FixedDialogFlags())
 {
-    setObjectName(QStringLiteral("AboutBox"));
-    setWindowTitle(QStringLiteral("About"));
-    setFixedSize(ClientSize);
+    platform::SetUpFixedDialog(*this, QStringLiteral("AboutBox"), QStringLiteral("About"), ClientSize);
 
     const QPixmap background(QStringLiteral(":/pictures/about.png"));
     ImgBackground = new QLabel(this);
@@ -94,8 +91,6 @@ TAboutBox::TAboutBox(QWidget* owner)
 void TAboutBox::showEvent(QShowEvent* event)
 {
     QDialog::showEvent(event);
-    if (event->spontaneous())
-        return;
     if (const QScreen* display = screen())
-        platform::CentreWindowOver(*this, display->availableGeometry());
+        platform::CentreAtShow(*this, *event, display->availableGeometry());
 }

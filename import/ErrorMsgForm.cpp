@@ -8,17 +8,11 @@
 #include <QPainter>
 #include <QSvgRenderer>
 
-#include "platform/gui/WindowPlacement.h"
+#include "platform/gui/FixedDialog.h"
 
 namespace {
 
 constexpr int ErrorPictureSize = 48;
-
-Qt::WindowFlags fixedDialogFlags()
-{
-    return Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
-           Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint;
-}
 
 // The fixed error picture, drawn on a transparent ground at its own size (twice that on
 // high-density screens).
@@ -39,12 +33,10 @@ QPixmap errorPicture()
 } // namespace
 
 TfrmErrorMsg::TfrmErrorMsg(QWidget* anchor)
-    : QDialog(anchor, fixedDialogFlags())
+    : QDialog(anchor, platform::FixedDialogFlags())
 {
-    setObjectName(QStringLiteral("frmErrorMsg"));
-    setWindowTitle(tr("Error"));
+    platform::SetUpFixedDialog(*this, QStringLiteral("frmErrorMsg"), QStringLiteral("Error"), ClientSize);
     setModal(false);
-    setFixedSize(ClientSize);
     buildControls();
 }
 
@@ -111,9 +103,7 @@ void TfrmErrorMsg::reject()
 void TfrmErrorMsg::showEvent(QShowEvent* event)
 {
     QDialog::showEvent(event);
-    if (event->spontaneous())
-        return;
     if (const QWidget* anchor = parentWidget())
-        platform::CentreWindowOver(*this, anchor->frameGeometry());
+        platform::CentreAtShow(*this, *event, anchor->frameGeometry());
     BtnOK->setFocus(Qt::OtherFocusReason);
 }

@@ -18,18 +18,12 @@
 
 #include "import/FileDrop.h"
 #include "platform/gui/NpsUrl.h"
-#include "platform/gui/WindowPlacement.h"
+#include "platform/gui/FixedDialog.h"
 #include "view/widget/TImgView32.h"
 
 namespace {
 
 constexpr QSize BorderPictureSize{93, 265};
-
-Qt::WindowFlags fixedDialogFlags()
-{
-    return Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
-           Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint;
-}
 
 // The first page's decorative band, drawn at its own size (twice that on high-density screens).
 QPixmap borderPicture()
@@ -72,12 +66,10 @@ QPushButton* button(QWidget* parent, const char* name, const QString& caption, c
 } // namespace
 
 TfrmImportDlg::TfrmImportDlg(QWidget* anchor)
-    : QDialog(anchor, fixedDialogFlags())
+    : QDialog(anchor, platform::FixedDialogFlags())
 {
-    setObjectName(QStringLiteral("frmImportDlg"));
-    setWindowTitle(QStringLiteral("Import"));
+    platform::SetUpFixedDialog(*this, QStringLiteral("frmImportDlg"), QStringLiteral("Import"), ClientSize);
     setModal(false);
-    setFixedSize(ClientSize);
     QFont dialogFont(QStringLiteral("MS Sans Serif"));
     dialogFont.setStyleHint(QFont::SansSerif);
     dialogFont.setPointSize(8);
@@ -219,10 +211,8 @@ void TfrmImportDlg::reject()
 void TfrmImportDlg::showEvent(QShowEvent* event)
 {
     QDialog::showEvent(event);
-    if (event->spontaneous())
-        return;
     if (const QWidget* anchor = parentWidget())
-        platform::CentreWindowOver(*this, anchor->frameGeometry());
+        platform::CentreAtShow(*this, *event, anchor->frameGeometry());
 }
 
 void TfrmImportDlg::dragEnterEvent(QDragEnterEvent* event)

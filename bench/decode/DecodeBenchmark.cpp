@@ -9,6 +9,7 @@
 #include <QCoreApplication>
 #include <QFile>
 #include <QImageReader>
+#include <QImage>
 #include <QTemporaryDir>
 #include <benchmark/benchmark.h>
 
@@ -17,6 +18,8 @@
 #include <cstdlib>
 #include <memory>
 #include <vector>
+
+#include "PictureFixtures.h"
 
 extern "C" {
 #include <jpeglib.h>
@@ -45,29 +48,12 @@ std::vector<unsigned char> PhotoLikePixels()
     return rgb;
 }
 
-QByteArray EncodeBaseline(const std::vector<unsigned char>& rgb)
+QByteArray EncodeBaseline(std::vector<unsigned char>& rgb)
 {
-    jpeg_compress_struct cinfo{};
-    jpeg_error_mgr errors{};
-    cinfo.err = jpeg_std_error(&errors);
-    jpeg_create_compress(&cinfo);
-    unsigned char* buffer = nullptr;
-    unsigned long size = 0;
-    jpeg_mem_dest(&cinfo, &buffer, &size);
-    cinfo.image_width = kWidth, cinfo.image_height = kHeight;
-    cinfo.input_components = 3, cinfo.in_color_space = JCS_RGB;
-    jpeg_set_defaults(&cinfo);
-    jpeg_set_quality(&cinfo, 90, TRUE);
-    jpeg_start_compress(&cinfo, TRUE);
-    while (cinfo.next_scanline < cinfo.image_height) {
-        JSAMPROW row = const_cast<unsigned char*>(&rgb[std::size_t{cinfo.next_scanline} * kWidth * 3]);
-        jpeg_write_scanlines(&cinfo, &row, 1);
-    }
-    jpeg_finish_compress(&cinfo);
-    QByteArray out(reinterpret_cast<const char*>(buffer), static_cast<qsizetype>(size));
-    jpeg_destroy_compress(&cinfo);
-    std::free(buffer);
-    return out;
+    const QImage picture(rgb.data(), kWidth, kHeight, kWidth * 3, QImage::Format_RGB888);
+    JpegOptions options;
+    options.quality = 90;
+    return EncodeJpeg(picture, options);
 }
 
 struct Photo
@@ -81,7 +67,8 @@ const Photo& ThePhoto()
 {
     static const std::unique_ptr<Photo> photo = [] {
         auto p = std::make_unique<Photo>();
-        p->bytes = EncodeBaseline(PhotoLikePixels());
+        std::vector<unsigned char> pixels = PhotoLikePixels();
+        p->bytes = EncodeBaseline(pixels);
         p->path = p->folder.filePath(QStringLiteral("photo.jpg"));
         QFile file(p->path);
         if (!file.open(QIODevice::WriteOnly) || file.write(p->bytes) != p->bytes.size())

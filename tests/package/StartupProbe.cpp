@@ -24,7 +24,7 @@
 #include <functional>
 #include <vector>
 
-#include "tests/view/decode/PictureFixtures.h"
+#include "PictureFixtures.h"
 
 namespace {
 
