@@ -8,6 +8,7 @@
 #include <QDropEvent>
 #include <QFile>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMimeData>
@@ -238,17 +239,27 @@ TEST_F(ImportWizard, BrowsingPutsTheChosenFileIntoTheName)
 {
     start();
     const QString picked = photoFile(40, 30, "picked.bmp");
-    // Picks the file in the Open dialog as soon as it is up.
+    // Picks the file in the Open dialog as soon as it is up, and again until the dialog has gone.
+    // selectFile() leaves the file name box alone once it has the focus, which the dialog gives it
+    // whenever the window system gets round to it: so the focus is taken away first, and Open is
+    // pressed only when the dialog names the file.
     QTimer picker;
     QObject::connect(&picker, &QTimer::timeout, [&] {
-        if (auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget())) {
-            picker.stop();
+        QWidget* modal = QApplication::activeModalWidget();
+        if (auto* dialog = qobject_cast<QFileDialog*>(modal)) {
+            if (auto* box = dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit")))
+                box->clearFocus();
             dialog->selectFile(picked);
-            static_cast<QDialog*>(dialog)->accept();  // public as a QDialog
+            const QStringList chosen = dialog->selectedFiles();
+            if (chosen.size() == 1 && QFileInfo(chosen.front()).canonicalFilePath() == QFileInfo(picked).canonicalFilePath())
+                static_cast<QDialog*>(dialog)->accept();  // public as a QDialog
+        } else if (modal != nullptr) {
+            modal->close();
         }
     });
     picker.start(10);
     dlg->BtnOpen->click();
+    picker.stop();
     EXPECT_EQ(dlg->EdFileName->text(), QDir::toNativeSeparators(picked));
     EXPECT_TRUE(dlg->BtnNext->isEnabled());
     EXPECT_EQ(form->OpenDialog.fileName(), picked);  // the main Open dialog remembers it too
