@@ -46,6 +46,9 @@ void TMainForm::buildMenus()
     Edit1 = addMenu(MainMenu, "Edit1", QStringLiteral("&Edit"));
     Edit1->addAction(acEditCopy);
     Edit1->addAction(acEditPaste);
+    Edit1->addSeparator();
+    Edit1->addAction(acUndo);
+    Edit1->addAction(acRedo);
 
     View1 = addMenu(MainMenu, "View1", QStringLiteral("&View"));
     View1->addAction(acFitToScreen);

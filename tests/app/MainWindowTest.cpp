@@ -169,7 +169,7 @@ TEST_F(BuiltIn, MenusListTheirEntriesInOrder)
     EXPECT_EQ(entryNames(form->MainMenu->actions()), (QStringList{"File1", "Edit1", "View1", "Help1"}));
     const std::pair<QMenu*, QStringList> menus[] = {
         {form->File1, {"&File", "acFileOpen", "acImportFoto", "-", "AcGetBeautyIndex", "-", "ItLanguage", "-", "acExit"}},
-        {form->Edit1, {"&Edit", "acEditCopy", "acEditPaste"}},
+        {form->Edit1, {"&Edit", "acEditCopy", "acEditPaste", "-", "acUndo", "acRedo"}},
         {form->View1,
          {"&View", "acFitToScreen", "-", "acActualPixels", "acZoomIn", "acZoomOut", "-", "acHandTool", "acCrossCursor"}},
         {form->Help1, {"&Help", "AcHelp", "-", "AcGoToHomePage", "-", "acHelpAbout"}},
