@@ -65,6 +65,7 @@ TMainForm::TMainForm(platform::ErrorDisplay& errorDisplay, QWidget* parent)
     setContextMenuPolicy(Qt::NoContextMenu);  // no tool-bar hiding menu
     buildActions();
     buildUndo();
+    buildAnalysisDock();
     buildMenus();
     buildToolBar();
     buildCentre();

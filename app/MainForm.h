@@ -25,6 +25,8 @@ class QMenuBar;
 class QPlainTextEdit;
 class QStatusBar;
 class QToolBar;
+class QDockWidget;
+class TAnalysisPanel;
 class QUndoStack;
 class TAboutBox;
 class TfrmErrorMsg;
@@ -201,8 +203,15 @@ public:
     void StoreSelectedMarker();
     // Puts item's slot and marker into `State` (undo and redo).
     void ApplySlotState(int Item, const SlotState& State);
-    // The Undo and Redo captions from the language file, English when it has none.
+    // The Undo and Redo captions from the language file, English when it has none (the analysis
+    // panel's texts too).
     void TranslateUndoCaptions();
+    // The live analysis of the measurement, a dock shown and hidden from the View menu; refreshed
+    // on every store while it is shown.
+    QDockWidget* AnalysisDock = nullptr;
+    TAnalysisPanel* AnalysisPanel = nullptr;
+    QAction* acAnalysisPanel = nullptr;
+    void RefreshAnalysis();
 public slots:
     // ---- end of measuring ----
 
@@ -301,6 +310,7 @@ private:
 
     // -- measuring state (MainFormMeasure.cpp) --
     void buildUndo();
+    void buildAnalysisDock();
     void attachNudgeKeys();  // after the photo view exists
     SlotState slotState(int item) const;
     PictureLayer* markerOfItem(int item) const;

@@ -59,6 +59,8 @@ void TMainForm::buildMenus()
     View1->addSeparator();
     View1->addAction(acHandTool);
     View1->addAction(acCrossCursor);
+    View1->addSeparator();
+    View1->addAction(acAnalysisPanel);
 
     Help1 = addMenu(MainMenu, "Help1", QStringLiteral("&Help"));
     Help1->addAction(AcHelp);

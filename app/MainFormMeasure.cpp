@@ -1,11 +1,13 @@
 // Measuring on the photo: choosing a measure item, its guide marker and the resize frame. The rules
 // are in measure/MarkerRules.h, the markers and the frame in measure/widget/MarkerSession.h.
 #include "app/MainForm.h"
+#include "app/AnalysisPanel.h"
 
 #include <QAction>
 #include <QDir>
 #include <QLabel>
 #include <QPixmap>
+#include <QDockWidget>
 #include <QUndoStack>
 
 #include <optional>
@@ -16,6 +18,7 @@
 #include "measure/MarkerNudge.h"
 #include "measure/MarkerRules.h"
 #include "measure/widget/NudgeKeys.h"
+#include "score/ScoreAnalysis.h"
 #include "platform/gui/GuardedCall.h"
 #include "view/decode/PictureFormats.h"
 #include "view/widget/PictureLayer.h"
@@ -168,6 +171,29 @@ void TMainForm::buildUndo()
     platform::ConnectGuarded(acRedo, this, m_errorDisplay, [this] { UndoStack->redo(); });
 }
 
+void TMainForm::buildAnalysisDock()
+{
+    AnalysisDock = new QDockWidget(QStringLiteral("Analysis"), this);
+    AnalysisDock->setObjectName(QStringLiteral("AnalysisDock"));
+    AnalysisPanel = new TAnalysisPanel(AnalysisDock);
+    AnalysisDock->setWidget(AnalysisPanel);
+    addDockWidget(Qt::RightDockWidgetArea, AnalysisDock);
+    AnalysisDock->hide();  // the window looks as it always did until the user asks for it
+    acAnalysisPanel = AnalysisDock->toggleViewAction();
+    acAnalysisPanel->setObjectName(QStringLiteral("acAnalysisPanel"));
+    connect(AnalysisDock, &QDockWidget::visibilityChanged, this, [this](bool shown) {
+        if (shown)
+            platform::RunGuarded(m_errorDisplay, [this] { RefreshAnalysis(); });
+    });
+}
+
+void TMainForm::RefreshAnalysis()
+{
+    if (AnalysisPanel == nullptr || AnalysisDock->isHidden())
+        return;  // nothing to pay for while nobody looks
+    AnalysisPanel->setAnalysis(AnalyseMeasurement(Measure, LocaleDecimalSeparator()));
+}
+
 void TMainForm::attachNudgeKeys()
 {
     new NudgeKeyFilter(Image, [this](NudgeArrow arrow, NudgeModifiers keys) {
@@ -184,6 +210,13 @@ void TMainForm::TranslateUndoCaptions()
         TryTranslate(caption, MainSectionIndex, key);
         action->setText(QString::fromUtf8(caption.data(), static_cast<qsizetype>(caption.size())));
     }
+    const auto text = [this](const char* key, const char* english) {
+        std::string value = english;
+        TryTranslate(value, MainSectionIndex, key);
+        return QString::fromUtf8(value.data(), static_cast<qsizetype>(value.size()));
+    };
+    AnalysisDock->setWindowTitle(text("AnalysisPanel", "Analysis"));
+    AnalysisPanel->setMissingCaption(text("AnalysisMissing", "Still to measure:"));
 }
 
 bool TMainForm::ImageKeyNudge(NudgeArrow Arrow, NudgeModifiers Keys)
@@ -216,6 +249,7 @@ void TMainForm::rememberSlotChange(int item, const SlotState& before)
         return;
     if (const std::optional<SlotEdit> edit = SlotEditOf(item, before, slotState(item)))
         UndoStack->push(new SlotCommand(*this, *edit));
+    RefreshAnalysis();
 }
 
 SlotState TMainForm::slotState(int item) const
@@ -261,4 +295,5 @@ void TMainForm::ApplySlotState(int Item, const SlotState& State)
     }
     Measure.Segments[static_cast<std::size_t>(Item)] = State.rect;
     Image->requestRepaint();
+    RefreshAnalysis();
 }

@@ -204,4 +204,5 @@ void TMainForm::ResetMeasure()
         ToolPanelMeasure->setItemImageIndex(MeasureSectionIndex, entry, 0);
     Measure.ResetMeasure();
     UndoStack->clear();
+    RefreshAnalysis();
 }

@@ -171,7 +171,7 @@ TEST_F(BuiltIn, MenusListTheirEntriesInOrder)
         {form->File1, {"&File", "acFileOpen", "acImportFoto", "-", "AcGetBeautyIndex", "-", "ItLanguage", "-", "acExit"}},
         {form->Edit1, {"&Edit", "acEditCopy", "acEditPaste", "-", "acUndo", "acRedo"}},
         {form->View1,
-         {"&View", "acFitToScreen", "-", "acActualPixels", "acZoomIn", "acZoomOut", "-", "acHandTool", "acCrossCursor"}},
+         {"&View", "acFitToScreen", "-", "acActualPixels", "acZoomIn", "acZoomOut", "-", "acHandTool", "acCrossCursor", "-", "acAnalysisPanel"}},
         {form->Help1, {"&Help", "AcHelp", "-", "AcGoToHomePage", "-", "acHelpAbout"}},
     };
     for (const auto& [menu, expected] : menus) {

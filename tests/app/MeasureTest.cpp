@@ -5,6 +5,7 @@
 #include <QClipboard>
 #include <QScrollBar>
 #include <QDir>
+#include <QDockWidget>
 #include <QFile>
 #include <QLabel>
 #include <QTemporaryDir>
@@ -15,6 +16,7 @@
 #include <string>
 #include <vector>
 
+#include "app/AnalysisPanel.h"
 #include "app/toolpanel/ToolPanel.h"
 #include "app/toolpanel/ToolPanelItem.h"
 #include "app/toolpanel/ToolPanelTab.h"
@@ -22,6 +24,8 @@
 #include "import/ImportDlg.h"
 #include "lang/LanguageStore.h"
 #include "measure/MarkerRules.h"
+#include "score/FigureText.h"
+#include "score/ScoreAnalysis.h"
 #include "tests/app/AppTestSupport.h"
 #include "view/decode/PictureFormats.h"
 #include "view/widget/PictureLayer.h"
@@ -627,6 +631,44 @@ TEST_F(Placing, UndoAndRedoSitInTheEditMenuAndFollowTheHistory)
     EXPECT_FALSE(form->acUndo->isEnabled());
     EXPECT_FALSE(form->acRedo->isEnabled());
     EXPECT_NE(markerOf(1), nullptr);
+}
+
+TEST_F(Placing, TheAnalysisPanelFollowsEveryStore)
+{
+    EXPECT_TRUE(form->AnalysisDock->isHidden());
+    form->acAnalysisPanel->trigger();
+    ASSERT_TRUE(form->AnalysisDock->isVisible());
+    choose(1);
+    focusPhoto();
+    const ScoreAnalysis& shown = form->AnalysisPanel->analysis();
+    EXPECT_EQ(shown.state, ScoreAnalysis::State::Incomplete);
+    EXPECT_EQ(shown.missing, (std::vector<int>{2, 3, 4, 5, 6, 7, 8, 9}));
+    const float d1 = shown.distances[0];
+    key(Qt::Key_Right, Qt::AltModifier);
+    EXPECT_EQ(form->AnalysisPanel->analysis().distances[0], d1 + 1.0f);
+    // Every item at its first place: items 6 and 8 share their rectangle, so D6 - E is zero.
+    for (int item = 2; item <= 9; ++item)
+        choose(item);
+    EXPECT_EQ(form->AnalysisPanel->analysis().state, ScoreAnalysis::State::Failed);
+    EXPECT_EQ(form->AnalysisPanel->analysis().failure, "Floating point division by zero");
+    // Item 8's lower edge (the base of the nose) raised by the keys: the figures appear, the
+    // report's own.
+    choose(8);
+    focusPhoto();
+    const float d8 = form->AnalysisPanel->analysis().distances[7];
+    for (int step = 0; step < 30; ++step)
+        key(Qt::Key_Up, Qt::AltModifier);
+    const ScoreAnalysis scored = form->AnalysisPanel->analysis();
+    EXPECT_EQ(scored.distances[7], d8 - 30.0f);
+    ASSERT_EQ(scored.state, ScoreAnalysis::State::Scored);
+    MeasureSet copy = form->Measure;
+    const TBeautyResult report = ScoreMeasurement(copy, TMainForm::LocaleDecimalSeparator());
+    EXPECT_EQ(scored.result.BeautyText, report.BeautyText);
+    EXPECT_EQ(scored.result.RankText, report.RankText);
+    EXPECT_EQ(scored.result.PerText, report.PerText);
+    // Undo reaches the panel too.
+    key(Qt::Key_Z, Qt::ControlModifier);
+    EXPECT_NE(form->AnalysisPanel->analysis().distances[7], scored.distances[7]);
 }
 
 TEST(MeasureDragStates, TheFrameStatesMapOneToOne)
