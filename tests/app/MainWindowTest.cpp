@@ -119,6 +119,8 @@ const ActionCase Actions[] = {
     {"acExit", "E&xit", "", "Exit", "Exit application", "File", false, false, false, true},
     {"acEditCopy", "&Copy", "Ctrl+C", "Copy", "", "Edit", true, false, false, true},
     {"acEditPaste", "&Past", "Ctrl+V", "Past", "", "Edit", true, false, false, true},
+    {"acUndo", "Undo", "Ctrl+Z", "Undo", "", "Edit", false, false, false, true},
+    {"acRedo", "Redo", "Ctrl+Y", "Redo", "", "Edit", false, false, false, true},
     {"acFitToScreen", "Fit to screen", "", "Fit to screen", "", "View", true, false, false, true},
     {"acActualPixels", "Actual Pixels", "Ctrl+0", "Actual Pixels", "", "View", true, false, false, true},
     {"acZoomIn", "Zoom In", "Ctrl++", "Zoom In", "", "View", true, false, false, true},
