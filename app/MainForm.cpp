@@ -64,9 +64,12 @@ TMainForm::TMainForm(platform::ErrorDisplay& errorDisplay, QWidget* parent)
     setWindowIcon(QIcon(QStringLiteral(":/icons/rovo-velora.svg")));
     setContextMenuPolicy(Qt::NoContextMenu);  // no tool-bar hiding menu
     buildActions();
+    buildUndo();
+    buildAnalysisDock();
     buildMenus();
     buildToolBar();
     buildCentre();
+    attachNudgeKeys();
     buildStatusBar();
     AcceptPhotoDrops();
     // Until the platform tells the frame (at the first show), the client takes the whole size.

@@ -12,6 +12,7 @@
 #include <string>
 
 #include "app/SvgImageList.h"
+#include "measure/MarkerNudge.h"
 #include "measure/MeasureSet.h"
 #include "measure/widget/MarkerSession.h"
 #include "platform/gui/OpenDialog.h"
@@ -24,6 +25,9 @@ class QMenuBar;
 class QPlainTextEdit;
 class QStatusBar;
 class QToolBar;
+class QDockWidget;
+class TAnalysisPanel;
+class QUndoStack;
 class TAboutBox;
 class TfrmErrorMsg;
 class TfrmImportDlg;
@@ -185,6 +189,29 @@ public:
     MarkerSession Markers;
     const QPointer<PictureLayer>& SelectedMarker;  // the marker the frame is attached to, or none
     const QPointer<::ResizeFrame>& ResizeFrame;    // made at the first selection
+
+    // Placing from the keyboard and the undo history of the slots: every stored change of a slot
+    // (a drag, a key step, a first placement) can be undone and redone, slot and marker together.
+    // Opening or pasting a photo clears the history.
+    QUndoStack* UndoStack = nullptr;
+    QAction* acUndo = nullptr;
+    QAction* acRedo = nullptr;
+    // An arrow key on the photo view: steps the selected marker and stores it as a mouse-up does.
+    // False when no marker is there to place (the key then goes on to the view).
+    bool ImageKeyNudge(NudgeArrow Arrow, NudgeModifiers Keys);
+    // Stores the selected marker's rectangle in the current item's slot (the mouse-up store).
+    void StoreSelectedMarker();
+    // Puts item's slot and marker into `State` (undo and redo).
+    void ApplySlotState(int Item, const SlotState& State);
+    // The Undo and Redo captions from the language file, English when it has none (the analysis
+    // panel's texts too).
+    void TranslateUndoCaptions();
+    // The live analysis of the measurement, a dock shown and hidden from the View menu; refreshed
+    // on every store while it is shown.
+    QDockWidget* AnalysisDock = nullptr;
+    TAnalysisPanel* AnalysisPanel = nullptr;
+    QAction* acAnalysisPanel = nullptr;
+    void RefreshAnalysis();
 public slots:
     // ---- end of measuring ----
 
@@ -282,6 +309,13 @@ private:
     bool m_shown = false;
 
     // -- measuring state (MainFormMeasure.cpp) --
+    void buildUndo();
+    void buildAnalysisDock();
+    void attachNudgeKeys();  // after the photo view exists
+    SlotState slotState(int item) const;
+    PictureLayer* markerOfItem(int item) const;
+    // Remembers a change of item's slot for undo; nothing when the slot did not change.
+    void rememberSlotChange(int item, const SlotState& before);
     // -- end of measuring state --
 
     // -- report state (MainFormReport.cpp, MainFormHelp.cpp) --

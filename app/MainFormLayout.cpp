@@ -46,6 +46,9 @@ void TMainForm::buildMenus()
     Edit1 = addMenu(MainMenu, "Edit1", QStringLiteral("&Edit"));
     Edit1->addAction(acEditCopy);
     Edit1->addAction(acEditPaste);
+    Edit1->addSeparator();
+    Edit1->addAction(acUndo);
+    Edit1->addAction(acRedo);
 
     View1 = addMenu(MainMenu, "View1", QStringLiteral("&View"));
     View1->addAction(acFitToScreen);
@@ -56,6 +59,8 @@ void TMainForm::buildMenus()
     View1->addSeparator();
     View1->addAction(acHandTool);
     View1->addAction(acCrossCursor);
+    View1->addSeparator();
+    View1->addAction(acAnalysisPanel);
 
     Help1 = addMenu(MainMenu, "Help1", QStringLiteral("&Help"));
     Help1->addAction(AcHelp);

@@ -1,15 +1,24 @@
 // Measuring on the photo: choosing a measure item, its guide marker and the resize frame. The rules
 // are in measure/MarkerRules.h, the markers and the frame in measure/widget/MarkerSession.h.
 #include "app/MainForm.h"
+#include "app/AnalysisPanel.h"
 
 #include <QAction>
 #include <QDir>
 #include <QLabel>
 #include <QPixmap>
+#include <QDockWidget>
+#include <QUndoStack>
+
+#include <optional>
+#include <utility>
 
 #include "app/toolpanel/ToolPanel.h"
 #include "lang/LanguageStore.h"
+#include "measure/MarkerNudge.h"
 #include "measure/MarkerRules.h"
+#include "measure/widget/NudgeKeys.h"
+#include "score/ScoreAnalysis.h"
 #include "platform/gui/GuardedCall.h"
 #include "view/decode/PictureFormats.h"
 #include "view/widget/PictureLayer.h"
@@ -60,8 +69,10 @@ void TMainForm::StartMeasure(int item)
     // Until the new marker exists nothing is selected: if its guide picture fails to load, no
     // other item's rectangle can reach this item's slot.
     SelectSegmentMarker(nullptr);
+    const SlotState before = slotState(item);
     const PictureLayer* marker = CreateSegmentMarker();
     Measure.Segments[static_cast<std::size_t>(item)] = ToSegmentRect(marker->location());
+    rememberSlotChange(item, before);
 }
 
 int TMainForm::FindSegmentMarker()
@@ -107,4 +118,182 @@ void TMainForm::RBResizing(::ResizeFrame* Sender, const viewgeo::FloatRect& OldL
     Q_UNUSED(Sender);
     NewLocation = ToViewRect(CtrlSymmetricResize(ToSegmentRect(OldLocation), ToSegmentRect(NewLocation),
                                                  ToMarkerDrag(State), Shift.testFlag(Qt::ControlModifier)));
+}
+
+// ---- Placing from the keyboard and the undo history ----
+
+namespace {
+
+// One stored change of a slot. The change has already been made when the command is pushed, so
+// its first redo does nothing.
+class SlotCommand : public QUndoCommand
+{
+public:
+    SlotCommand(TMainForm& form, const SlotEdit& edit)
+        : m_form(form)
+        , m_edit(edit)
+    {
+    }
+
+    void undo() override { m_form.ApplySlotState(m_edit.item, m_edit.before); }
+    void redo() override
+    {
+        if (m_pushed)
+            m_form.ApplySlotState(m_edit.item, m_edit.after);
+        m_pushed = true;
+    }
+
+private:
+    TMainForm& m_form;
+    SlotEdit m_edit;
+    bool m_pushed = false;
+};
+
+} // namespace
+
+void TMainForm::buildUndo()
+{
+    UndoStack = new QUndoStack(this);
+    const auto make = [this](const char* name, const char* caption, QList<QKeySequence> keys) {
+        auto* action = new QAction(QString::fromLatin1(caption), this);
+        action->setObjectName(QString::fromLatin1(name));
+        action->setProperty("Category", QStringLiteral("Edit"));
+        action->setShortcuts(keys);
+        action->setEnabled(false);
+        addAction(action);
+        return action;
+    };
+    acUndo = make("acUndo", "Undo", {QKeySequence(Qt::CTRL | Qt::Key_Z)});
+    acRedo = make("acRedo", "Redo", {QKeySequence(Qt::CTRL | Qt::Key_Y), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z)});
+    connect(UndoStack, &QUndoStack::canUndoChanged, acUndo, &QAction::setEnabled);
+    connect(UndoStack, &QUndoStack::canRedoChanged, acRedo, &QAction::setEnabled);
+    platform::ConnectGuarded(acUndo, this, m_errorDisplay, [this] { UndoStack->undo(); });
+    platform::ConnectGuarded(acRedo, this, m_errorDisplay, [this] { UndoStack->redo(); });
+}
+
+void TMainForm::buildAnalysisDock()
+{
+    AnalysisDock = new QDockWidget(QStringLiteral("Analysis"), this);
+    AnalysisDock->setObjectName(QStringLiteral("AnalysisDock"));
+    AnalysisPanel = new TAnalysisPanel(AnalysisDock);
+    AnalysisDock->setWidget(AnalysisPanel);
+    addDockWidget(Qt::RightDockWidgetArea, AnalysisDock);
+    AnalysisDock->hide();  // the window looks as it always did until the user asks for it
+    acAnalysisPanel = AnalysisDock->toggleViewAction();
+    acAnalysisPanel->setObjectName(QStringLiteral("acAnalysisPanel"));
+    connect(AnalysisDock, &QDockWidget::visibilityChanged, this, [this](bool shown) {
+        if (shown)
+            platform::RunGuarded(m_errorDisplay, [this] { RefreshAnalysis(); });
+    });
+}
+
+void TMainForm::RefreshAnalysis()
+{
+    if (AnalysisPanel == nullptr || AnalysisDock->isHidden())
+        return;  // nothing to pay for while nobody looks
+    AnalysisPanel->setAnalysis(AnalyseMeasurement(Measure, LocaleDecimalSeparator()));
+}
+
+void TMainForm::attachNudgeKeys()
+{
+    new NudgeKeyFilter(Image, [this](NudgeArrow arrow, NudgeModifiers keys) {
+        bool taken = false;
+        platform::RunGuarded(m_errorDisplay, [&] { taken = ImageKeyNudge(arrow, keys); });
+        return taken;
+    });
+}
+
+void TMainForm::TranslateUndoCaptions()
+{
+    for (auto [action, key] : {std::pair{acUndo, "Undo"}, std::pair{acRedo, "Redo"}}) {
+        std::string caption = key;
+        TryTranslate(caption, MainSectionIndex, key);
+        action->setText(QString::fromUtf8(caption.data(), static_cast<qsizetype>(caption.size())));
+    }
+    const auto text = [this](const char* key, const char* english) {
+        std::string value = english;
+        TryTranslate(value, MainSectionIndex, key);
+        return QString::fromUtf8(value.data(), static_cast<qsizetype>(value.size()));
+    };
+    AnalysisDock->setWindowTitle(text("AnalysisPanel", "Analysis"));
+    AnalysisPanel->setMissingCaption(text("AnalysisMissing", "Still to measure:"));
+}
+
+bool TMainForm::ImageKeyNudge(NudgeArrow Arrow, NudgeModifiers Keys)
+{
+    PictureLayer* marker = SelectedMarker.data();
+    if (marker == nullptr || !marker->isVisible() || Measure.CurrentItem <= 0 || Image->isEmpty())
+        return false;
+    const std::optional<SegmentRect> moved =
+        NudgeMarker(ToSegmentRect(marker->location()), Measure.CurrentItem, Arrow, Keys);
+    if (moved)
+        marker->setLocation(ToViewRect(*moved));
+    StoreSelectedMarker();
+    return true;
+}
+
+void TMainForm::StoreSelectedMarker()
+{
+    const PictureLayer* marker = SelectedMarker.data();
+    if (marker == nullptr)
+        return;
+    const int item = Measure.CurrentItem;
+    const SlotState before = slotState(item);
+    Measure.Segments[static_cast<std::size_t>(item)] = ToSegmentRect(marker->location());
+    rememberSlotChange(item, before);
+}
+
+void TMainForm::rememberSlotChange(int item, const SlotState& before)
+{
+    if (item < 1 || item > MeasureSet::ItemCount)
+        return;
+    if (const std::optional<SlotEdit> edit = SlotEditOf(item, before, slotState(item)))
+        UndoStack->push(new SlotCommand(*this, *edit));
+    RefreshAnalysis();
+}
+
+SlotState TMainForm::slotState(int item) const
+{
+    return {markerOfItem(item) != nullptr, Measure.Segments[static_cast<std::size_t>(item)]};
+}
+
+PictureLayer* TMainForm::markerOfItem(int item) const
+{
+    PictureLayer* found = nullptr;
+    for (ViewLayer* layer : Image->layers())
+        if (layer->tag() == item && item > 0)
+            if (auto* marker = qobject_cast<PictureLayer*>(layer))
+                found = marker;
+    return found;
+}
+
+void TMainForm::ApplySlotState(int Item, const SlotState& State)
+{
+    PictureLayer* marker = markerOfItem(Item);
+    if (!State.placed) {
+        if (marker != nullptr) {
+            if (marker == SelectedMarker.data())
+                SelectSegmentMarker(nullptr);
+            Image->deleteLayer(marker);
+        }
+    } else {
+        if (marker == nullptr) {
+            marker = Markers.CreateSegmentMarker(picturePath(AppFolder, GuidePictureName(Item)));
+            connect(marker, &ViewLayer::mouseDown, this,
+                    [this, marker](Qt::MouseButton button, Qt::KeyboardModifiers shift, int x, int y) {
+                        platform::RunGuarded(m_errorDisplay, [&] { LayerMouseDown(marker, button, shift, x, y); });
+                    });
+            marker->setTag(Item);
+        }
+        marker->setLocation(ToViewRect(State.rect));
+        // Only the current item's marker shows, and it takes the frame.
+        const bool current = Item == Measure.CurrentItem;
+        marker->setVisible(current);
+        marker->setTakesPresses(current);
+        if (current)
+            SelectSegmentMarker(marker);
+    }
+    Measure.Segments[static_cast<std::size_t>(Item)] = State.rect;
+    Image->requestRepaint();
+    RefreshAnalysis();
 }

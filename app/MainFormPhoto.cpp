@@ -5,6 +5,7 @@
 
 #include <QAction>
 #include <QDir>
+#include <QUndoStack>
 
 #include "app/toolpanel/ToolPanel.h"
 #include "import/ImportDlg.h"
@@ -60,6 +61,7 @@ void TMainForm::acEditPasteExecute()
     CheckPictureSize(picture.width(), picture.height(), kPhotoLimits);
     // The measurement stays: markers and slots keep their photo coordinates over the new photo.
     Image->setBitmap(ToPhotoBitmap(std::move(picture)));
+    UndoStack->clear();  // the history belongs to the photo it was made on
 }
 
 void TMainForm::acEditCopyExecute()
@@ -166,8 +168,7 @@ void TMainForm::ImageMouseUp(TImgView32* Sender, Qt::MouseButton Button, Qt::Key
         ActiveView().setCursorShape(viewgeo::CursorShape::Default);
     }
     // Every release over either view stores the selected marker's rectangle, in photo pixels.
-    if (const PictureLayer* marker = SelectedMarker.data())
-        Measure.Segments[static_cast<std::size_t>(Measure.CurrentItem)] = ToSegmentRect(marker->location());
+    StoreSelectedMarker();
 }
 
 void TMainForm::CreateCrossCursor()
@@ -202,4 +203,6 @@ void TMainForm::ResetMeasure()
     for (int entry = 0; entry < MeasureSet::ItemCount; ++entry)
         ToolPanelMeasure->setItemImageIndex(MeasureSectionIndex, entry, 0);
     Measure.ResetMeasure();
+    UndoStack->clear();
+    RefreshAnalysis();
 }

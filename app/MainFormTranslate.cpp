@@ -40,6 +40,7 @@ void TMainForm::Translate()
     MainSectionIndex = FindSection(objectName().toStdString());
     for (const TranslationRow& row : TranslationRows())
         ApplyTranslationRow(*this, row, TranslateKey(MainSectionIndex, row.key));
+    TranslateUndoCaptions();
     // The toolkit's own dialogs and buttons follow.
     UseToolkitTranslation(LanguageOfFile(CurrentLanguageFile), AppFolder);
 }

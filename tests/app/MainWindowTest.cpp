@@ -119,6 +119,8 @@ const ActionCase Actions[] = {
     {"acExit", "E&xit", "", "Exit", "Exit application", "File", false, false, false, true},
     {"acEditCopy", "&Copy", "Ctrl+C", "Copy", "", "Edit", true, false, false, true},
     {"acEditPaste", "&Past", "Ctrl+V", "Past", "", "Edit", true, false, false, true},
+    {"acUndo", "Undo", "Ctrl+Z", "Undo", "", "Edit", false, false, false, true},
+    {"acRedo", "Redo", "Ctrl+Y", "Redo", "", "Edit", false, false, false, true},
     {"acFitToScreen", "Fit to screen", "", "Fit to screen", "", "View", true, false, false, true},
     {"acActualPixels", "Actual Pixels", "Ctrl+0", "Actual Pixels", "", "View", true, false, false, true},
     {"acZoomIn", "Zoom In", "Ctrl++", "Zoom In", "", "View", true, false, false, true},
@@ -169,9 +171,9 @@ TEST_F(BuiltIn, MenusListTheirEntriesInOrder)
     EXPECT_EQ(entryNames(form->MainMenu->actions()), (QStringList{"File1", "Edit1", "View1", "Help1"}));
     const std::pair<QMenu*, QStringList> menus[] = {
         {form->File1, {"&File", "acFileOpen", "acImportFoto", "-", "AcGetBeautyIndex", "-", "ItLanguage", "-", "acExit"}},
-        {form->Edit1, {"&Edit", "acEditCopy", "acEditPaste"}},
+        {form->Edit1, {"&Edit", "acEditCopy", "acEditPaste", "-", "acUndo", "acRedo"}},
         {form->View1,
-         {"&View", "acFitToScreen", "-", "acActualPixels", "acZoomIn", "acZoomOut", "-", "acHandTool", "acCrossCursor"}},
+         {"&View", "acFitToScreen", "-", "acActualPixels", "acZoomIn", "acZoomOut", "-", "acHandTool", "acCrossCursor", "-", "acAnalysisPanel"}},
         {form->Help1, {"&Help", "AcHelp", "-", "AcGoToHomePage", "-", "acHelpAbout"}},
     };
     for (const auto& [menu, expected] : menus) {

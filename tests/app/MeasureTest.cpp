@@ -2,15 +2,21 @@
 // on the main view's markers through the invisible resize frame.
 #include <QAction>
 #include <QApplication>
+#include <QClipboard>
+#include <QScrollBar>
 #include <QDir>
+#include <QDockWidget>
 #include <QFile>
 #include <QLabel>
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <cctype>
 #include <stdexcept>
 #include <string>
+#include <vector>
 
+#include "app/AnalysisPanel.h"
 #include "app/toolpanel/ToolPanel.h"
 #include "app/toolpanel/ToolPanelItem.h"
 #include "app/toolpanel/ToolPanelTab.h"
@@ -18,6 +24,8 @@
 #include "import/ImportDlg.h"
 #include "lang/LanguageStore.h"
 #include "measure/MarkerRules.h"
+#include "score/FigureText.h"
+#include "score/ScoreAnalysis.h"
 #include "tests/app/AppTestSupport.h"
 #include "view/decode/PictureFormats.h"
 #include "view/widget/PictureLayer.h"
@@ -422,6 +430,247 @@ TEST_F(Measuring, AMeasurementMadeWithTheMouseIsComplete)
 }
 
 // Every drag state of the frame reaches the Ctrl rule as the same sides.
+// ---- Placing from the keyboard and undoing ----
+
+// Key presses go where a user's would: to the focused widget, which a click on the photo makes
+// the photo view.
+class Placing : public Measuring
+{
+protected:
+    void SetUp() override
+    {
+        Measuring::SetUp();
+        form->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(form));
+        zoomTo(1.0f);
+    }
+
+    void focusPhoto()
+    {
+        press({3, 3});
+        release({3, 3});
+        ASSERT_EQ(QApplication::focusWidget(), view);
+    }
+
+    void key(Qt::Key k, Qt::KeyboardModifiers mods = {})
+    {
+        QWidget* target = QApplication::focusWidget();
+        ASSERT_NE(target, nullptr);
+        QTest::keyClick(target, k, mods);
+    }
+};
+
+TEST_F(Placing, ArrowKeysStepTheSelectedMarkerAndStoreIt)
+{
+    const auto Alt = Qt::AltModifier, Shift = Qt::ShiftModifier, Ctrl = Qt::ControlModifier;
+    const struct {
+        int item;
+        Qt::Key key;
+        Qt::KeyboardModifiers mods;
+        float dl, dt, dr, db;
+    } cases[] = {
+        {1, Qt::Key_Right, {}, 1, 0, 1, 0},
+        {1, Qt::Key_Up, Shift, 0, -10, 0, -10},
+        {2, Qt::Key_Right, Alt, 0, 0, 1, 0},
+        {2, Qt::Key_Down, Alt, 0, 0, 0, 0},  // across a width: nothing
+        {3, Qt::Key_Left, Alt | Shift, -1, 0, 0, 0},
+        {4, Qt::Key_Right, Ctrl | Alt, -1, 0, 1, 0},
+        {5, Qt::Key_Right, Ctrl | Alt | Shift, 1, 0, -1, 0},
+        {6, Qt::Key_Down, Alt, 0, 0, 0, 1},
+        {7, Qt::Key_Up, Alt | Shift, 0, -1, 0, 0},
+        {8, Qt::Key_Down, Ctrl | Alt, 0, -1, 0, 1},
+        {9, Qt::Key_Left, Shift, -10, 0, -10, 0},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.item);
+        choose(c.item);
+        focusPhoto();
+        const SegmentRect start = form->Measure.Segments[static_cast<std::size_t>(c.item)];
+        key(c.key, c.mods);
+        const SegmentRect want{start.left + c.dl, start.top + c.dt, start.right + c.dr, start.bottom + c.db};
+        expectRect(form->Measure.Segments[static_cast<std::size_t>(c.item)], want, "stored");
+        expectRect(ToSegmentRect(marker(c.item).location()), want, "marker");
+    }
+}
+
+TEST_F(Placing, WithoutAMarkerTheArrowKeysScrollTheViewAsBefore)
+{
+    zoomTo(4.0f);
+    focusPhoto();
+    const int before = view->horizontalScrollBar()->value();
+    key(Qt::Key_Right);
+    EXPECT_GT(view->horizontalScrollBar()->value(), before);
+    for (std::size_t slot = 0; slot < form->Measure.Segments.size(); ++slot)
+        EXPECT_TRUE(isZero(form->Measure.Segments[slot])) << slot;
+}
+
+// A sequence of user steps; after each, one item's slot and marker are compared with how they
+// were after an earlier step (-1: before anything, no marker and a zero slot).
+struct UndoStep
+{
+    enum Kind { Choose, Key, DragBottomRight, Click, Undo, Redo, OpenPhoto } kind;
+    int item = 0;         // Choose: the item; every step: the item checked afterwards
+    int sameAs = -1;      // the step whose state the checked item is back in
+    Qt::Key key = Qt::Key_unknown;
+    Qt::KeyboardModifiers mods = {};
+};
+
+struct UndoCase
+{
+    const char* what;
+    std::vector<UndoStep> steps;
+};
+
+class UndoSequences : public Placing, public ::testing::WithParamInterface<UndoCase>
+{
+};
+
+TEST_P(UndoSequences, RestoreSlotAndMarkerTogether)
+{
+    using S = UndoStep;
+    struct Seen
+    {
+        bool placed;
+        SegmentRect rect;
+    };
+    std::vector<std::vector<Seen>> seen;  // per step, per item 1..9
+    const auto look = [&] {
+        std::vector<Seen> now(10);
+        for (int item = 1; item <= 9; ++item) {
+            PictureLayer* m = markerOf(item);
+            now[static_cast<std::size_t>(item)] = {m != nullptr, form->Measure.Segments[static_cast<std::size_t>(item)]};
+            if (m != nullptr)
+                expectRect(ToSegmentRect(m->location()), now[static_cast<std::size_t>(item)].rect, "marker = slot");
+        }
+        return now;
+    };
+    const std::vector<Seen> initial = look();
+    int index = 0;
+    for (const UndoStep& step : GetParam().steps) {
+        SCOPED_TRACE("step " + std::to_string(index));
+        switch (step.kind) {
+        case S::Choose: choose(step.item); break;
+        case S::Key:
+            focusPhoto();
+            key(step.key, step.mods);
+            break;
+        case S::DragBottomRight: drag(grip(DragState::BottomRight), {7, 5}); break;
+        case S::Click: {
+            const QPoint at = grip(DragState::Move);
+            press(at);
+            release(at);
+            break;
+        }
+        case S::Undo:
+            focusPhoto();
+            key(Qt::Key_Z, Qt::ControlModifier);
+            break;
+        case S::Redo:
+            focusPhoto();
+            key(index % 2 == 0 ? Qt::Key_Y : Qt::Key_Z,
+                index % 2 == 0 ? Qt::ControlModifier : Qt::ControlModifier | Qt::ShiftModifier);
+            break;
+        case S::OpenPhoto: form->acFileOpenAccept(photoFile(300, 200, "other.bmp")); break;
+        }
+        seen.push_back(look());
+        const Seen& got = seen.back()[static_cast<std::size_t>(step.item)];
+        const Seen& want = step.sameAs < 0 ? initial[static_cast<std::size_t>(step.item)]
+                                           : seen[static_cast<std::size_t>(step.sameAs)][static_cast<std::size_t>(step.item)];
+        EXPECT_EQ(got.placed, want.placed);
+        expectRect(got.rect, want.rect, "slot");
+        ++index;
+    }
+}
+
+using S = UndoStep;
+const UndoCase UndoCases[] = {
+    {"nudges undone and redone in order",
+     {{S::Choose, 1, 0}, {S::Key, 1, 1, Qt::Key_Right}, {S::Key, 1, 2, Qt::Key_Down, Qt::ShiftModifier},
+      {S::Undo, 1, 1}, {S::Undo, 1, 0}, {S::Redo, 1, 1}, {S::Redo, 1, 2}, {S::Redo, 1, 2}}},
+    {"a first placement undone removes the marker, redone brings it back",
+     {{S::Choose, 3, 0}, {S::Undo, 3, -1}, {S::Redo, 3, 0}, {S::Key, 3, 3, Qt::Key_Left}, {S::Undo, 3, 0}}},
+    {"a drag and a nudge",
+     {{S::Choose, 6, 0}, {S::DragBottomRight, 6, 1}, {S::Key, 6, 2, Qt::Key_Down, Qt::AltModifier},
+      {S::Undo, 6, 1}, {S::Undo, 6, 0}, {S::Redo, 6, 1}}},
+    {"a click without a drag is no step",
+     {{S::Choose, 2, 0}, {S::Key, 2, 1, Qt::Key_Right}, {S::Click, 2, 1}, {S::Undo, 2, 0}}},
+    {"a new change drops what could be redone",
+     {{S::Choose, 1, 0}, {S::Key, 1, 1, Qt::Key_Right}, {S::Undo, 1, 0}, {S::Key, 1, 3, Qt::Key_Up},
+      {S::Redo, 1, 3}}},
+    {"undo reaches a hidden item's marker",
+     {{S::Choose, 4, 0}, {S::Key, 4, 1, Qt::Key_Right}, {S::Choose, 7, 2}, {S::Undo, 7, -1}, {S::Undo, 4, 0},
+      {S::Redo, 4, 1}}},
+    {"opening a photo clears the history",
+     {{S::Choose, 5, 0}, {S::Key, 5, 1, Qt::Key_Right}, {S::OpenPhoto, 5, -1}, {S::Undo, 5, -1}, {S::Redo, 5, -1}}},
+};
+
+INSTANTIATE_TEST_SUITE_P(DragsNudgesPlacementsReset, UndoSequences, ::testing::ValuesIn(UndoCases),
+                         [](const ::testing::TestParamInfo<UndoCase>& param) {
+                             std::string name = param.param.what;
+                             for (char& ch : name)
+                                 if (!std::isalnum(static_cast<unsigned char>(ch)))
+                                     ch = '_';
+                             return name;
+                         });
+
+TEST_F(Placing, UndoAndRedoSitInTheEditMenuAndFollowTheHistory)
+{
+    EXPECT_EQ(form->acUndo->text(), QStringLiteral("Undo"));
+    EXPECT_EQ(form->acRedo->text(), QStringLiteral("Redo"));
+    EXPECT_FALSE(form->acUndo->isEnabled());
+    choose(1);
+    EXPECT_TRUE(form->acUndo->isEnabled());
+    EXPECT_FALSE(form->acRedo->isEnabled());
+    form->acUndo->trigger();
+    EXPECT_TRUE(form->acRedo->isEnabled());
+    EXPECT_EQ(markerOf(1), nullptr);
+    // Pasting a photo clears the history too.
+    form->acRedo->trigger();
+    QApplication::clipboard()->setImage(QImage(LoadPictureFile(photoFile(200, 150))));
+    form->acEditPaste->trigger();
+    EXPECT_FALSE(form->acUndo->isEnabled());
+    EXPECT_FALSE(form->acRedo->isEnabled());
+    EXPECT_NE(markerOf(1), nullptr);
+}
+
+TEST_F(Placing, TheAnalysisPanelFollowsEveryStore)
+{
+    EXPECT_TRUE(form->AnalysisDock->isHidden());
+    form->acAnalysisPanel->trigger();
+    ASSERT_TRUE(form->AnalysisDock->isVisible());
+    choose(1);
+    focusPhoto();
+    const ScoreAnalysis& shown = form->AnalysisPanel->analysis();
+    EXPECT_EQ(shown.state, ScoreAnalysis::State::Incomplete);
+    EXPECT_EQ(shown.missing, (std::vector<int>{2, 3, 4, 5, 6, 7, 8, 9}));
+    const float d1 = shown.distances[0];
+    key(Qt::Key_Right, Qt::AltModifier);
+    EXPECT_EQ(form->AnalysisPanel->analysis().distances[0], d1 + 1.0f);
+    // Every item at its first place: items 6 and 8 share their rectangle, so D6 - E is zero.
+    for (int item = 2; item <= 9; ++item)
+        choose(item);
+    EXPECT_EQ(form->AnalysisPanel->analysis().state, ScoreAnalysis::State::Failed);
+    EXPECT_EQ(form->AnalysisPanel->analysis().failure, "Floating point division by zero");
+    // Item 8's lower edge (the base of the nose) raised by the keys: the figures appear, the
+    // report's own.
+    choose(8);
+    focusPhoto();
+    const float d8 = form->AnalysisPanel->analysis().distances[7];
+    for (int step = 0; step < 30; ++step)
+        key(Qt::Key_Up, Qt::AltModifier);
+    const ScoreAnalysis scored = form->AnalysisPanel->analysis();
+    EXPECT_EQ(scored.distances[7], d8 - 30.0f);
+    ASSERT_EQ(scored.state, ScoreAnalysis::State::Scored);
+    MeasureSet copy = form->Measure;
+    const TBeautyResult report = ScoreMeasurement(copy, TMainForm::LocaleDecimalSeparator());
+    EXPECT_EQ(scored.result.BeautyText, report.BeautyText);
+    EXPECT_EQ(scored.result.RankText, report.RankText);
+    EXPECT_EQ(scored.result.PerText, report.PerText);
+    // Undo reaches the panel too.
+    key(Qt::Key_Z, Qt::ControlModifier);
+    EXPECT_NE(form->AnalysisPanel->analysis().distances[7], scored.distances[7]);
+}
+
 TEST(MeasureDragStates, TheFrameStatesMapOneToOne)
 {
     using D = MarkerDrag;

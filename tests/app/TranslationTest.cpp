@@ -60,6 +60,10 @@ const std::set<std::string> LookedUpKeys{
     "frmImportDlg.CheckBox.ReqText1",
     "frmImportDlg.CheckBox.ReqText2",
     "frmImportDlg.CheckBox.ReqText3",
+    "Undo",
+    "Redo",
+    "AnalysisPanel",
+    "AnalysisMissing",
 };
 
 // The program with a folder of its own: its "lng" holds copies of the shipped files, its settings
@@ -196,7 +200,7 @@ TEST(TranslationTable, EachShippedFileDefinesEveryKeyAndNoOther)
     std::set<std::string> expected = LookedUpKeys;
     for (const TranslationRow& row : TranslationRows())
         expected.insert(row.key);
-    ASSERT_EQ(expected.size(), 79u);
+    ASSERT_EQ(expected.size(), 83u);
     for (const char* name : {"english.lng", "russian.lng"}) {
         SCOPED_TRACE(name);
         LanguageTable table;

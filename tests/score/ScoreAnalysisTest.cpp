@@ -1,0 +1,139 @@
+// The live analysis of a measurement: its rows for the worked examples, for an incomplete
+// measurement and for a zero denominator, and its figures against the report's own computation.
+#include "score/ScoreAnalysis.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstdio>
+#include <string>
+#include <vector>
+
+#include "score/FigureText.h"
+
+namespace {
+
+struct Distances
+{
+    float d1, d2, d3, d4, d5, d6, d7, d8, d9, e;
+};
+
+// Rectangles whose distances are exactly the given ones (item 6 runs down from the reference line
+// at y = 1000, item 8 ends E below it); a zero leaves the item unmeasured.
+MeasureSet measureWith(const Distances& d)
+{
+    MeasureSet m;
+    const float w[5] = {d.d1, d.d2, d.d3, d.d4, d.d5};
+    for (int i = 0; i < 5; ++i)
+        m.Segments[static_cast<std::size_t>(i + 1)] = {100.0f, 50.0f, 100.0f + w[i], 52.0f};
+    m.Segments[6] = {10.0f, 1000.0f, 12.0f, 1000.0f + d.d6};
+    m.Segments[7] = {10.0f, 0.0f, 12.0f, d.d7};
+    m.Segments[8] = {10.0f, 1000.0f + d.e - d.d8, 12.0f, 1000.0f + d.e};
+    m.Segments[9] = {10.0f, 0.0f, 12.0f, d.d9};
+    return m;
+}
+
+std::string digits(float value)
+{
+    char text[64];
+    std::snprintf(text, sizeof text, "%.8g", static_cast<double>(value));
+    return text;
+}
+
+struct AnalysisCase
+{
+    const char* what;
+    Distances input;
+    ScoreAnalysis::State state;
+    std::vector<std::string> ratios;  // each row's value, or its failure, or "missing"
+    std::vector<int> missing;
+    const char* beauty;  // the report's texts when scored, the failure otherwise
+    const char* rank;
+    const char* per;
+};
+
+class Analysis : public ::testing::TestWithParam<AnalysisCase>
+{
+};
+
+TEST_P(Analysis, RowsAndFigures)
+{
+    const AnalysisCase& c = GetParam();
+    const ScoreAnalysis a = AnalyseMeasurement(measureWith(c.input), ".");
+    EXPECT_EQ(a.state, c.state);
+    EXPECT_EQ(a.missing, c.missing);
+    ASSERT_EQ(c.ratios.size(), a.ratios.size());
+    for (std::size_t i = 0; i < a.ratios.size(); ++i) {
+        const RatioRow& row = a.ratios[i];
+        const std::string shown = row.missing ? "missing" : row.failed ? row.failure : digits(row.value);
+        EXPECT_EQ(shown, c.ratios[i]) << "r" << i << " " << row.formula;
+    }
+    switch (a.state) {
+    case ScoreAnalysis::State::Scored:
+        EXPECT_EQ(a.result.BeautyText, c.beauty);
+        EXPECT_EQ(a.result.RankText, c.rank);
+        EXPECT_EQ(a.result.PerText, c.per);
+        break;
+    case ScoreAnalysis::State::Failed: EXPECT_EQ(a.failure, c.beauty); break;
+    case ScoreAnalysis::State::Incomplete: EXPECT_TRUE(a.result.BeautyText.empty()); break;
+    }
+}
+
+const std::string Div0 = "Floating point division by zero";
+
+const AnalysisCase Cases[] = {
+    {"first worked example",
+     {80, 100, 33, 50, 50, 100, 60, 20, 60, 40},
+     ScoreAnalysis::State::Scored,
+     {"1.6", "1.6", "1.6666666", "1.6", "1.6666666", "1.6", "1.6666666", "1.6666666"},
+     {},
+     "15",
+     "95.27",
+     "99.3"},
+    {"second worked example, a negative ratio and error texts",
+     {1000, 100, 100, 100, 100, 100, 100, 100, 100, 50},
+     ScoreAnalysis::State::Scored,
+     {"10", "2", "2", "0", "1", "2", "2", "1"},
+     {},
+     "error",
+     "error",
+     "error"},
+    {"incomplete: items 3 and 7 missing",
+     {80, 100, 0, 50, 50, 100, 0, 20, 60, 40},
+     ScoreAnalysis::State::Incomplete,
+     {"1.6", "1.6", "1.6666666", "1.6", "missing", "1.6", "1.6666666", "1.6666666"},
+     {3, 7},
+     "",
+     "",
+     ""},
+    {"division by zero: D6 equals E",
+     {80, 100, 33, 50, 50, 100, 60, 20, 60, 100},
+     ScoreAnalysis::State::Failed,
+     {"1.6", "1.6", Div0, "1.6", "1.6666666", "1.6", Div0, "1.6666666"},
+     {},
+     "Floating point division by zero",
+     "",
+     ""},
+};
+
+INSTANTIATE_TEST_SUITE_P(WorkedIncompleteDivisionByZero, Analysis, ::testing::ValuesIn(Cases));
+
+TEST(Analysis, FiguresAreTheReportsOwn)
+{
+    MeasureSet m = measureWith({81, 103, 30, 52, 49, 98, 61, 22, 59, 37});
+    const ScoreAnalysis a = AnalyseMeasurement(m, ",");
+    const TBeautyResult report = ScoreMeasurement(m, ",");
+    ASSERT_EQ(a.state, ScoreAnalysis::State::Scored);
+    EXPECT_EQ(a.result.Beauty, report.Beauty);
+    EXPECT_EQ(a.result.Rank, report.Rank);
+    EXPECT_EQ(a.result.Per, report.Per);
+    EXPECT_EQ(a.result.BeautyText, report.BeautyText);
+    EXPECT_EQ(a.result.RankText, report.RankText);
+    EXPECT_EQ(a.result.PerText, report.PerText);
+    // The deviation of each row is its distance from the golden ratio in percent of it.
+    for (const RatioRow& row : a.ratios)
+        EXPECT_NEAR(row.deviationPercent, (std::abs(row.value) - 1.6180339887f) * 100.0f / 1.6180339887f, 1e-4f)
+            << row.formula;
+}
+
+} // namespace
