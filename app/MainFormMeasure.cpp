@@ -7,6 +7,7 @@
 #include <QDir>
 #include <QLabel>
 #include <QPixmap>
+#include <QScrollArea>
 #include <QDockWidget>
 #include <QUndoStack>
 
@@ -175,8 +176,15 @@ void TMainForm::buildAnalysisDock()
 {
     AnalysisDock = new QDockWidget(QStringLiteral("Analysis"), this);
     AnalysisDock->setObjectName(QStringLiteral("AnalysisDock"));
-    AnalysisPanel = new TAnalysisPanel(AnalysisDock);
-    AnalysisDock->setWidget(AnalysisPanel);
+    // The figures and the curve keep their size; a short window scrolls them.
+    auto* scroller = new QScrollArea(AnalysisDock);
+    scroller->setObjectName(QStringLiteral("AnalysisScroller"));
+    scroller->setWidgetResizable(true);
+    scroller->setFrameShape(QFrame::NoFrame);
+    AnalysisPanel = new TAnalysisPanel(scroller);
+    AnalysisPanel->setMinimumHeight(AnalysisPanel->sizeHint().height());
+    scroller->setWidget(AnalysisPanel);
+    AnalysisDock->setWidget(scroller);
     addDockWidget(Qt::RightDockWidgetArea, AnalysisDock);
     AnalysisDock->hide();  // the window looks as it always did until the user asks for it
     acAnalysisPanel = AnalysisDock->toggleViewAction();
