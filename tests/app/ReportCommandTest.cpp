@@ -10,28 +10,13 @@
 #include "FakeOpener.h"
 #include "app/SiteAddresses.h"
 #include "import/ErrorMsgForm.h"
+#include "tests/support/MeasureFixture.h"
 #include "lang/LanguageStore.h"
 #include "../lang/LanguageTestSupport.h"
 
 namespace {
 
-struct Distances
-{
-    float d1, d2, d3, d4, d5, d6, d7, d8, d9, e;
-};
-
-// Fills the nine slots so that the distances come out exactly as given (item 6 runs down from
-// the pupil line at y = 1000, item 8 ends E below it).
-void measure(MeasureSet& m, const Distances& d)
-{
-    const float w[5] = {d.d1, d.d2, d.d3, d.d4, d.d5};
-    for (int i = 0; i < 5; ++i)
-        m.Segments[static_cast<std::size_t>(i + 1)] = {100.0f, 50.0f, 100.0f + w[i], 52.0f};
-    m.Segments[6] = {10.0f, 1000.0f, 12.0f, 1000.0f + d.d6};
-    m.Segments[7] = {10.0f, 0.0f, 12.0f, d.d7};
-    m.Segments[8] = {10.0f, 1000.0f + d.e - d.d8, 12.0f, 1000.0f + d.e};
-    m.Segments[9] = {10.0f, 0.0f, 12.0f, d.d9};
-}
+using testsupport::Distances;
 
 constexpr Distances WorkedExample{80, 100, 33, 50, 50, 100, 60, 20, 60, 40};   // 15, 95.27, 99.3
 constexpr Distances FarFromIdeal{1000, 100, 100, 100, 100, 100, 100, 100, 100, 50};  // Rank < 0
@@ -87,7 +72,7 @@ TEST_P(ReportAddress, TheOpenerReceivesExactlyTheAddress)
     FakeOpener opener;
     useLanguage(c.countryCode);
     QLocale::setDefault(c.locale);
-    measure(form->Measure, c.distances);
+    testsupport::FillSlots(form->Measure, c.distances);
 
     pressCtrlF9();
 
@@ -114,7 +99,7 @@ TEST_F(ReportCommand, AnIncompleteMeasurementShowsTheTranslatedMessageAndOpensNo
 {
     FakeOpener opener;
     useLanguage("");
-    measure(form->Measure, WorkedExample);
+    testsupport::FillSlots(form->Measure, WorkedExample);
     form->Measure.Segments[3] = {0.0f, 0.0f, 0.0f, 0.0f};
     form->LastResult.BeautyText = "old";
 
@@ -139,12 +124,12 @@ TEST_F(ReportCommand, WithoutALanguageTheBuiltInMessageIsShown)
 TEST_F(ReportCommand, AFailingScoreIsReportedAndLeavesTheLastResult)
 {
     FakeOpener opener;
-    measure(form->Measure, WorkedExample);
+    testsupport::FillSlots(form->Measure, WorkedExample);
     pressCtrlF9();
     ASSERT_TRUE(opener.received().has_value());
     const TBeautyResult before = form->LastResult;
 
-    measure(form->Measure, ZeroDenominator);
+    testsupport::FillSlots(form->Measure, ZeroDenominator);
     pressCtrlF9();
 
     ASSERT_EQ(errors.shown.size(), 1u);
@@ -158,7 +143,7 @@ TEST_F(ReportCommand, AFailingScoreIsReportedAndLeavesTheLastResult)
 TEST_F(ReportCommand, AMissingOpenerIsReportedAndTheResultKept)
 {
     FakeOpener opener(FakeOpener::Present::No);
-    measure(form->Measure, WorkedExample);
+    testsupport::FillSlots(form->Measure, WorkedExample);
 
     pressCtrlF9();
 

@@ -1,4 +1,5 @@
 #include "score/BeautyScore.h"
+#include "tests/support/MeasureFixture.h"
 
 #include <gtest/gtest.h>
 
@@ -7,42 +8,18 @@
 
 namespace {
 
-struct Distances
-{
-    float d1, d2, d3, d4, d5, d6, d7, d8, d9, e;
-};
-
-// Lays out rectangles whose distances are exactly the given ones. Item 6 runs down from y = 1000
-// (the reference line); item 8 ends E below it, so FacePosition = E.
-MeasureSet measureWith(const Distances& d)
-{
-    MeasureSet m;
-    const float w[5] = {d.d1, d.d2, d.d3, d.d4, d.d5};
-    for (int i = 0; i < 5; ++i)
-        m.Segments[static_cast<std::size_t>(i + 1)] = {100.0f, 50.0f, 100.0f + w[i], 52.0f};
-    m.Segments[6] = {10.0f, 1000.0f, 12.0f, 1000.0f + d.d6};
-    m.Segments[7] = {10.0f, 0.0f, 12.0f, d.d7};
-    m.Segments[8] = {10.0f, 1000.0f + d.e - d.d8, 12.0f, 1000.0f + d.e};
-    m.Segments[9] = {10.0f, 0.0f, 12.0f, d.d9};
-    return m;
-}
-
-// Figures are compared as the 8 significant digits a float carries.
-std::string digits(float value)
-{
-    char text[64];
-    std::snprintf(text, sizeof text, "%.8g", static_cast<double>(value));
-    return text;
-}
+using testsupport::Digits;
+using testsupport::Distances;
+using testsupport::MeasureWith;
 
 TEST(BeautyScore, FirstWorkedExample)
 {
-    MeasureSet m = measureWith({80, 100, 33, 50, 50, 100, 60, 20, 60, 40});
+    MeasureSet m = MeasureWith({80, 100, 33, 50, 50, 100, 60, 20, 60, 40});
     const TBeautyResult r = GetBeautyResult(m);
     EXPECT_EQ(m.FacePosition, 40.0f);
-    EXPECT_EQ(digits(r.Beauty), "15.299336");
-    EXPECT_EQ(digits(r.Rank), "95.272247");
-    EXPECT_EQ(digits(r.Per), "99.332817");
+    EXPECT_EQ(Digits(r.Beauty), "15.299336");
+    EXPECT_EQ(Digits(r.Rank), "95.272247");
+    EXPECT_EQ(Digits(r.Per), "99.332817");
     EXPECT_EQ(r.RatioCount, 8);
     EXPECT_EQ(r.Dispersion, 0.0f);
     EXPECT_TRUE(r.BeautyText.empty() && r.RankText.empty() && r.PerText.empty());
@@ -51,10 +28,10 @@ TEST(BeautyScore, FirstWorkedExample)
 // D6 < D8 makes r3 negative: it counts with its absolute value.
 TEST(BeautyScore, SecondWorkedExampleWithANegativeRatio)
 {
-    MeasureSet m = measureWith({1000, 100, 100, 100, 100, 100, 100, 100, 100, 50});
+    MeasureSet m = MeasureWith({1000, 100, 100, 100, 100, 100, 100, 100, 100, 50});
     const TBeautyResult r = GetBeautyResult(m);
-    EXPECT_EQ(digits(r.Beauty), "881.966");
-    EXPECT_EQ(digits(r.Rank), "-172.54248");
+    EXPECT_EQ(Digits(r.Beauty), "881.966");
+    EXPECT_EQ(Digits(r.Rank), "-172.54248");
     EXPECT_NEAR(r.Per, 2.18e-8f, 0.01e-8f);
     EXPECT_LE(r.Rank, 0.0f);
 }
@@ -62,8 +39,8 @@ TEST(BeautyScore, SecondWorkedExampleWithANegativeRatio)
 TEST(BeautyScore, NegativeRatiosCountWithTheirAbsoluteValue)
 {
     // Same distances, D8 either 20 (r3 = 1.6) or 180 (r3 = -1.6): identical figures.
-    MeasureSet positive = measureWith({80, 100, 33, 50, 50, 100, 60, 20, 60, 40});
-    MeasureSet negative = measureWith({80, 100, 33, 50, 50, 100, 60, 180, 60, 40});
+    MeasureSet positive = MeasureWith({80, 100, 33, 50, 50, 100, 60, 20, 60, 40});
+    MeasureSet negative = MeasureWith({80, 100, 33, 50, 50, 100, 60, 180, 60, 40});
     const TBeautyResult a = GetBeautyResult(positive);
     const TBeautyResult b = GetBeautyResult(negative);
     EXPECT_EQ(a.Beauty, b.Beauty);
@@ -74,8 +51,8 @@ TEST(BeautyScore, NegativeRatiosCountWithTheirAbsoluteValue)
 TEST(BeautyScore, MeanClosestToGoldenRatio)
 {
     const TBeautyResult r = BeautyFiguresForMean(1.6180340051651f);
-    EXPECT_EQ(digits(r.Beauty), "1.6465101e-05");
-    EXPECT_EQ(digits(r.Rank), "99.999992");
+    EXPECT_EQ(Digits(r.Beauty), "1.6465101e-05");
+    EXPECT_EQ(Digits(r.Rank), "99.999992");
     EXPECT_EQ(r.Per, 100.0f);
     EXPECT_EQ(r.RatioCount, 8);
 }
@@ -98,7 +75,7 @@ TEST(BeautyScore, PerFallsOffWithTheDeviation)
 
 TEST(BeautyScore, IncompleteMeasurement)
 {
-    MeasureSet m = measureWith({80, 100, 0, 50, 50, 100, 60, 20, 60, 40});  // item 3 missing
+    MeasureSet m = MeasureWith({80, 100, 0, 50, 50, 100, 60, 20, 60, 40});  // item 3 missing
     const TBeautyResult r = GetBeautyResult(m);
     EXPECT_EQ(r.Beauty, -1.0f);
     EXPECT_EQ(r.Dispersion, -1.0f);
@@ -111,7 +88,7 @@ TEST(BeautyScore, IncompleteMeasurement)
 
 TEST(BeautyScore, ZeroDenominatorFailsWithTheRunTimeMessage)
 {
-    MeasureSet m = measureWith({80, 100, 33, 50, 50, 100, 60, 20, 60, 100});  // E = D6
+    MeasureSet m = MeasureWith({80, 100, 33, 50, 50, 100, 60, 20, 60, 100});  // E = D6
     try {
         (void)GetBeautyResult(m);
         FAIL() << "expected a division failure";
@@ -123,7 +100,7 @@ TEST(BeautyScore, ZeroDenominatorFailsWithTheRunTimeMessage)
 
 TEST(BeautyScore, AbsurdDistancesFailInsteadOfGivingInfinity)
 {
-    MeasureSet m = measureWith({80, 100, 33, 50, 50, 100, 60, 20, 60, 40});
+    MeasureSet m = MeasureWith({80, 100, 33, 50, 50, 100, 60, 20, 60, 40});
     m.Segments[1] = {0.0f, 0.0f, 3e38f, 1.0f};
     m.Segments[5] = {0.0f, 0.0f, 1e-30f, 1.0f};
     EXPECT_THROW((void)GetBeautyResult(m), FloatOverflow);

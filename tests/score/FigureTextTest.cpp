@@ -1,5 +1,6 @@
 // The report's figure texts and its address.
 #include "score/FigureText.h"
+#include "tests/support/MeasureFixture.h"
 #include "score/ReportUrl.h"
 
 #include <gtest/gtest.h>
@@ -102,15 +103,7 @@ TEST(FigureText, AnIncompleteResultKeepsItsTextsEmpty)
 // Lays out the first worked example: D1..D9 = 80 100 33 50 50 100 60 20 60, E = 40 (or as given).
 MeasureSet measureWithFacePosition(float e)
 {
-    MeasureSet m;
-    const float w[5] = {80, 100, 33, 50, 50};
-    for (int i = 0; i < 5; ++i)
-        m.Segments[static_cast<std::size_t>(i + 1)] = {100.0f, 50.0f, 100.0f + w[i], 52.0f};
-    m.Segments[6] = {10.0f, 1000.0f, 12.0f, 1100.0f};
-    m.Segments[7] = {10.0f, 0.0f, 12.0f, 60.0f};
-    m.Segments[8] = {10.0f, 1000.0f + e - 20.0f, 12.0f, 1000.0f + e};
-    m.Segments[9] = {10.0f, 0.0f, 12.0f, 60.0f};
-    return m;
+    return testsupport::MeasureWith({80, 100, 33, 50, 50, 100, 60, 20, 60, e});
 }
 
 TEST(ScoreMeasurement, FiguresAndTextsInOneStep)

@@ -10,35 +10,13 @@
 #include <vector>
 
 #include "score/FigureText.h"
+#include "tests/support/MeasureFixture.h"
 
 namespace {
 
-struct Distances
-{
-    float d1, d2, d3, d4, d5, d6, d7, d8, d9, e;
-};
-
-// Rectangles whose distances are exactly the given ones (item 6 runs down from the reference line
-// at y = 1000, item 8 ends E below it); a zero leaves the item unmeasured.
-MeasureSet measureWith(const Distances& d)
-{
-    MeasureSet m;
-    const float w[5] = {d.d1, d.d2, d.d3, d.d4, d.d5};
-    for (int i = 0; i < 5; ++i)
-        m.Segments[static_cast<std::size_t>(i + 1)] = {100.0f, 50.0f, 100.0f + w[i], 52.0f};
-    m.Segments[6] = {10.0f, 1000.0f, 12.0f, 1000.0f + d.d6};
-    m.Segments[7] = {10.0f, 0.0f, 12.0f, d.d7};
-    m.Segments[8] = {10.0f, 1000.0f + d.e - d.d8, 12.0f, 1000.0f + d.e};
-    m.Segments[9] = {10.0f, 0.0f, 12.0f, d.d9};
-    return m;
-}
-
-std::string digits(float value)
-{
-    char text[64];
-    std::snprintf(text, sizeof text, "%.8g", static_cast<double>(value));
-    return text;
-}
+using testsupport::Digits;
+using testsupport::Distances;
+using testsupport::MeasureWith;
 
 struct AnalysisCase
 {
@@ -59,13 +37,13 @@ class Analysis : public ::testing::TestWithParam<AnalysisCase>
 TEST_P(Analysis, RowsAndFigures)
 {
     const AnalysisCase& c = GetParam();
-    const ScoreAnalysis a = AnalyseMeasurement(measureWith(c.input), ".");
+    const ScoreAnalysis a = AnalyseMeasurement(MeasureWith(c.input), ".");
     EXPECT_EQ(a.state, c.state);
     EXPECT_EQ(a.missing, c.missing);
     ASSERT_EQ(c.ratios.size(), a.ratios.size());
     for (std::size_t i = 0; i < a.ratios.size(); ++i) {
         const RatioRow& row = a.ratios[i];
-        const std::string shown = row.missing ? "missing" : row.failed ? row.failure : digits(row.value);
+        const std::string shown = row.missing ? "missing" : row.failed ? row.failure : Digits(row.value);
         EXPECT_EQ(shown, c.ratios[i]) << "r" << i << " " << row.formula;
     }
     switch (a.state) {
@@ -120,7 +98,7 @@ INSTANTIATE_TEST_SUITE_P(WorkedIncompleteDivisionByZero, Analysis, ::testing::Va
 
 TEST(Analysis, FiguresAreTheReportsOwn)
 {
-    MeasureSet m = measureWith({81, 103, 30, 52, 49, 98, 61, 22, 59, 37});
+    MeasureSet m = MeasureWith({81, 103, 30, 52, 49, 98, 61, 22, 59, 37});
     const ScoreAnalysis a = AnalyseMeasurement(m, ",");
     const TBeautyResult report = ScoreMeasurement(m, ",");
     ASSERT_EQ(a.state, ScoreAnalysis::State::Scored);
