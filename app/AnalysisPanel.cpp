@@ -107,10 +107,10 @@ void TAnalysisPanel::paintEvent(QPaintEvent* event)
         const QRect box(Margin, y, w, 70);
         p.drawRect(box.adjusted(0, 0, -1, -1));
         QPainterPath curve;
-        constexpr double Sigma = 16.34374321, Span = 50.0;
+        constexpr double Span = 50.0;
         for (int x = 0; x <= box.width(); ++x) {
-            const double t = Span * x / box.width();
-            const double h = std::exp(-(t * t) / (2 * Sigma * Sigma));
+            const long double t = Span * x / box.width();
+            const double h = static_cast<double>(ScoreCurveShare(t));
             const QPointF pt(box.left() + x, box.bottom() - h * (box.height() - 4));
             if (x == 0)
                 curve.moveTo(pt);
@@ -118,8 +118,8 @@ void TAnalysisPanel::paintEvent(QPaintEvent* event)
                 curve.lineTo(pt);
         }
         p.drawPath(curve);
-        const double d = std::fabs(static_cast<double>(r.Beauty)) / 10.0 / 1.6180339887;
-        const int px = box.left() + static_cast<int>(std::lround(std::min(2.0 * d, Span) / Span * box.width()));
+        const double place = std::min(static_cast<double>(m_analysis.curveX), Span);
+        const int px = box.left() + static_cast<int>(std::lround(place / Span * box.width()));
         p.setPen(QPen(QColor(200, 40, 40), 2));
         p.drawLine(px, box.top() + 2, px, box.bottom() - 1);
         break;

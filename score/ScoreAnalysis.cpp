@@ -4,41 +4,7 @@
 #include <exception>
 
 #include "score/FigureText.h"
-
-namespace {
-
-using Ext = long double;
-
-struct RatioForm
-{
-    const char* formula;
-    std::vector<int> items;
-    Ext (*numerator)(const std::array<Ext, 9>& d, Ext e);
-    Ext (*denominator)(const std::array<Ext, 9>& d, Ext e);
-};
-
-// The eight ratios of the score, in its order; d[0] is D1.
-const std::array<RatioForm, 8>& RatioForms()
-{
-    static const std::array<RatioForm, 8> forms{{
-        {"D1 / D5", {1, 5}, [](const auto& d, Ext) { return d[0]; }, [](const auto& d, Ext) { return d[4]; }},
-        {"(D9 + D6) / D6", {6, 9}, [](const auto& d, Ext) { return d[8] + d[5]; },
-         [](const auto& d, Ext) { return d[5]; }},
-        {"D6 / (D6 - E)", {6, 8}, [](const auto& d, Ext) { return d[5]; },
-         [](const auto& d, Ext e) { return d[5] - e; }},
-        {"(D6 - D8) / D4", {4, 6, 8}, [](const auto& d, Ext) { return d[5] - d[7]; },
-         [](const auto& d, Ext) { return d[3]; }},
-        {"D2 / D7", {2, 7}, [](const auto& d, Ext) { return d[1]; }, [](const auto& d, Ext) { return d[6]; }},
-        {"(D9 + D6) / D2", {2, 6, 9}, [](const auto& d, Ext) { return d[8] + d[5]; },
-         [](const auto& d, Ext) { return d[1]; }},
-        {"D2 / (D6 - E)", {2, 6, 8}, [](const auto& d, Ext) { return d[1]; },
-         [](const auto& d, Ext e) { return d[5] - e; }},
-        {"D6 / D9", {6, 9}, [](const auto& d, Ext) { return d[5]; }, [](const auto& d, Ext) { return d[8]; }},
-    }};
-    return forms;
-}
-
-} // namespace
+#include "score/ScoreRatios.h"
 
 ScoreAnalysis AnalyseMeasurement(MeasureSet measure, std::string_view decimalSeparator)
 {
@@ -50,33 +16,27 @@ ScoreAnalysis AnalyseMeasurement(MeasureSet measure, std::string_view decimalSep
         if (measure.Distances[static_cast<std::size_t>(item - 1)] == 0.0f)
             analysis.missing.push_back(item);
 
-    std::array<Ext, 9> d{};
-    for (std::size_t i = 0; i < d.size(); ++i)
-        d[i] = measure.Distances[i];
-    const Ext e = measure.FacePosition;
-    const Ext phi = 1.6180339887L;
+    const std::array<ScoreRatioTerms, ScoreRatioCount> terms = ScoreRatioTermsOf(measure);
     for (std::size_t i = 0; i < analysis.ratios.size(); ++i) {
-        const RatioForm& form = RatioForms()[i];
+        const ScoreRatioForm& form = ScoreRatioForms()[i];
         RatioRow& row = analysis.ratios[i];
         row.formula = form.formula;
-        row.items = form.items;
-        for (int item : form.items)
+        for (int item : form.items) {
+            if (item == 0)
+                continue;
+            row.items.push_back(item);
             if (measure.Distances[static_cast<std::size_t>(item - 1)] == 0.0f)
                 row.missing = true;
-        const Ext denominator = form.denominator(d, e);
-        if (denominator == 0.0L) {
+        }
+        try {
+            row.value = StoreScoreRatio(terms[i]);
+        } catch (const std::exception& failure) {
             row.failed = true;
-            row.failure = FloatDivisionByZero().what();
+            row.failure = failure.what();
             continue;
         }
-        const Ext quotient = form.numerator(d, e) / denominator;
-        if (!std::isfinite(quotient) || std::fabs(quotient) > static_cast<Ext>(3.40282346638528859812e+38L)) {
-            row.failed = true;
-            row.failure = FloatOverflow().what();
-            continue;
-        }
-        row.value = static_cast<float>(quotient);
-        row.deviationPercent = static_cast<float>((std::fabs(static_cast<Ext>(row.value)) - phi) * 100.0L / phi);
+        row.deviationPercent = static_cast<float>((std::fabs(static_cast<long double>(row.value)) - ScoreGoldenRatio) *
+                                                  100.0L / ScoreGoldenRatio);
     }
 
     if (!complete) {
@@ -86,6 +46,11 @@ ScoreAnalysis AnalyseMeasurement(MeasureSet measure, std::string_view decimalSep
     try {
         analysis.result = ScoreMeasurement(measure, decimalSeparator);
         analysis.state = ScoreAnalysis::State::Scored;
+        std::array<float, ScoreRatioCount> values{};
+        for (std::size_t i = 0; i < values.size(); ++i)
+            values[i] = analysis.ratios[i].value;
+        analysis.meanRatio = MeanAbsoluteRatio(values);
+        analysis.curveX = 2.0f * DeviationPercent(analysis.meanRatio);
     } catch (const std::exception& failure) {
         analysis.state = ScoreAnalysis::State::Failed;
         analysis.failure = failure.what();

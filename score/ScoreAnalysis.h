@@ -2,7 +2,8 @@
 // The live analysis of a measurement, apart from any widget: the nine distances, the eight ratios
 // of the score beside the golden ratio with each one's deviation, which items are still missing,
 // and once the measurement is complete the three figures exactly as the report sends them
-// (computed by ScoreMeasurement, the same call the "Get Beauty Index" command makes).
+// (computed by ScoreMeasurement, the same call the "Get Beauty Index" command makes). The ratios
+// come from the score's own table (ScoreRatios.h).
 #include <array>
 #include <string>
 #include <string_view>
@@ -11,11 +12,11 @@
 #include "measure/MeasureSet.h"
 #include "score/BeautyScore.h"
 
-inline constexpr float AnalysisGoldenRatio = 1.6180339887f;
+inline constexpr float AnalysisGoldenRatio = static_cast<float>(ScoreGoldenRatio);
 
 struct RatioRow
 {
-    const char* formula;           // how the ratio is formed, e.g. "D1 / D5"
+    std::string_view formula;      // how the ratio is formed, e.g. "D1 / D5"
     std::vector<int> items;        // the items it reads
     bool missing = false;          // one of its items is not measured yet
     bool failed = false;           // its denominator is zero or the quotient overflows
@@ -35,6 +36,9 @@ struct ScoreAnalysis
     State state = State::Incomplete;
     std::string failure;               // the score's failure message when Failed
     TBeautyResult result;              // with its texts, when Scored
+    float meanRatio = 0.0f;            // the mean absolute ratio, when Scored
+    float curveX = 0.0f;               // the user's place on the normal curve (twice the deviation
+                                       // in percent of phi), when Scored
 };
 
 // Analyses a copy of the measurement; never throws for an arithmetic failure, which it reports.

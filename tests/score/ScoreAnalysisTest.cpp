@@ -4,12 +4,14 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <string>
 #include <vector>
 
 #include "score/FigureText.h"
+#include "score/ScoreRatios.h"
 #include "tests/support/MeasureFixture.h"
 
 namespace {
@@ -112,6 +114,51 @@ TEST(Analysis, FiguresAreTheReportsOwn)
     for (const RatioRow& row : a.ratios)
         EXPECT_NEAR(row.deviationPercent, (std::abs(row.value) - 1.6180339887f) * 100.0f / 1.6180339887f, 1e-4f)
             << row.formula;
+    // The rows average to the mean the figures come from, and the curve place is that mean's.
+    EXPECT_EQ(BeautyFiguresForMean(a.meanRatio).Beauty, report.Beauty);
+    EXPECT_NEAR(a.curveX, 2.0f * std::abs(1.6180339887f - a.meanRatio) * 100.0f / 1.6180339887f, 1e-4f);
+}
+
+// Each ratio's item list names exactly the distances its formula reads (E is the face position,
+// which reads item 8), so "missing" marks the rows the user still has to measure.
+TEST(ScoreRatioTable, ItemsMatchTheFormulaText)
+{
+    for (const ScoreRatioForm& form : ScoreRatioForms()) {
+        std::vector<int> named;
+        for (std::size_t i = 0; i < form.formula.size(); ++i) {
+            if (form.formula[i] == 'D')
+                named.push_back(form.formula[i + 1] - '0');
+            else if (form.formula[i] == 'E')
+                named.push_back(8);
+        }
+        std::sort(named.begin(), named.end());
+        named.erase(std::unique(named.begin(), named.end()), named.end());
+        std::vector<int> items;
+        for (int item : form.items)
+            if (item != 0)
+                items.push_back(item);
+        EXPECT_EQ(items, named) << form.formula;
+    }
+}
+
+// The formula text is what the table computes: distances 2, 3, 5, 7, 11, ... make every term a
+// distinct number, so a term read from the wrong distance shows.
+TEST(ScoreRatioTable, TermsFollowTheFormulaText)
+{
+    MeasureSet m = MeasureWith({2, 3, 5, 7, 11, 13, 17, 19, 23, 6});
+    m.IsCalceFacePosition();
+    const long double D[10] = {0, m.Distances[0], m.Distances[1], m.Distances[2], m.Distances[3], m.Distances[4],
+                               m.Distances[5], m.Distances[6], m.Distances[7], m.Distances[8]};
+    const long double E = m.FacePosition;
+    const ScoreRatioTerms expected[] = {
+        {D[1], D[5]}, {D[9] + D[6], D[6]}, {D[6], D[6] - E}, {D[6] - D[8], D[4]},
+        {D[2], D[7]}, {D[9] + D[6], D[2]}, {D[2], D[6] - E}, {D[6], D[9]},
+    };
+    const auto terms = ScoreRatioTermsOf(m);
+    for (std::size_t i = 0; i < terms.size(); ++i) {
+        EXPECT_EQ(terms[i].numerator, expected[i].numerator) << ScoreRatioForms()[i].formula;
+        EXPECT_EQ(terms[i].denominator, expected[i].denominator) << ScoreRatioForms()[i].formula;
+    }
 }
 
 } // namespace
