@@ -70,6 +70,7 @@ TMainForm::TMainForm(platform::ErrorDisplay& errorDisplay, QWidget* parent)
     buildToolBar();
     buildCentre();
     attachNudgeKeys();
+    attachDragFeedback();
     buildStatusBar();
     AcceptPhotoDrops();
     // Until the platform tells the frame (at the first show), the client takes the whole size.

@@ -27,6 +27,8 @@ class QStatusBar;
 class QToolBar;
 class QDockWidget;
 class TAnalysisPanel;
+class MarkerLoupe;
+class QTimer;
 class QUndoStack;
 class TAboutBox;
 class TfrmErrorMsg;
@@ -211,7 +213,15 @@ public:
     QDockWidget* AnalysisDock = nullptr;
     TAnalysisPanel* AnalysisPanel = nullptr;
     QAction* acAnalysisPanel = nullptr;
+    // Analyses the measurement into the panel, with the dragged marker where it is now while a
+    // drag is going on; nothing while the panel is hidden.
     void RefreshAnalysis();
+    // The loupe of the main view while a grip of the frame is dragged.
+    MarkerLoupe* Loupe = nullptr;
+    // Each press and move over the main view: the loupe follows the drag, and the panel follows it
+    // at most AnalysisFrameMs apart (a panel repaint costs far more than a drag step).
+    void FollowMarkerDrag(int X, int Y);
+    static constexpr int AnalysisFrameMs = 40;
 public slots:
     // ---- end of measuring ----
 
@@ -312,6 +322,8 @@ private:
     void buildUndo();
     void buildAnalysisDock();
     void attachNudgeKeys();  // after the photo view exists
+    void attachDragFeedback();  // the loupe and the panel's live refresh; after the photo view
+    QTimer* m_analysisFrame = nullptr;  // pending live refresh of the panel during a drag
     SlotState slotState(int item) const;
     PictureLayer* markerOfItem(int item) const;
     // Remembers a change of item's slot for undo; nothing when the slot did not change.

@@ -8,6 +8,7 @@
 #include <QLabel>
 #include <QPixmap>
 #include <QScrollArea>
+#include <QTimer>
 #include <QDockWidget>
 #include <QUndoStack>
 
@@ -22,6 +23,7 @@
 #include "score/ScoreAnalysis.h"
 #include "platform/gui/GuardedCall.h"
 #include "view/decode/PictureFormats.h"
+#include "view/widget/MarkerLoupe.h"
 #include "view/widget/PictureLayer.h"
 #include "view/widget/TImgView32.h"
 
@@ -199,7 +201,42 @@ void TMainForm::RefreshAnalysis()
 {
     if (AnalysisPanel == nullptr || AnalysisDock->isHidden())
         return;  // nothing to pay for while nobody looks
-    AnalysisPanel->setAnalysis(AnalyseMeasurement(Measure, LocaleDecimalSeparator()));
+    if (m_analysisFrame != nullptr)
+        m_analysisFrame->stop();
+    MeasureSet shown = Measure;
+    const ::ResizeFrame* frame = ResizeFrame.data();
+    const PictureLayer* marker = SelectedMarker.data();
+    const int item = Measure.CurrentItem;
+    if (frame != nullptr && marker != nullptr && frame->dragState() != viewgeo::DragState::None && item >= 1 &&
+        item <= MeasureSet::ItemCount)
+        shown.Segments[static_cast<std::size_t>(item)] = ToSegmentRect(marker->location());
+    AnalysisPanel->setAnalysis(AnalyseMeasurement(shown, LocaleDecimalSeparator()));
+}
+
+void TMainForm::attachDragFeedback()
+{
+    Loupe = new MarkerLoupe(Image);
+    m_analysisFrame = new QTimer(this);
+    m_analysisFrame->setSingleShot(true);
+    m_analysisFrame->setInterval(AnalysisFrameMs);
+    connect(m_analysisFrame, &QTimer::timeout, this,
+            [this] { platform::RunGuarded(m_errorDisplay, [this] { RefreshAnalysis(); }); });
+    const auto follow = [this](int x, int y) { platform::RunGuarded(m_errorDisplay, [&] { FollowMarkerDrag(x, y); }); };
+    connect(Image, &TImgView32::mouseDown, this,
+            [follow](Qt::MouseButton, Qt::KeyboardModifiers, int x, int y, ViewLayer*) { follow(x, y); });
+    connect(Image, &TImgView32::mouseMove, this,
+            [follow](Qt::KeyboardModifiers, int x, int y, ViewLayer*) { follow(x, y); });
+    // The release stores the marker, which refreshes the panel; the loupe goes.
+    connect(Image, &TImgView32::mouseUp, Loupe, [this] { Loupe->end(); });
+}
+
+void TMainForm::FollowMarkerDrag(int X, int Y)
+{
+    Loupe->follow(ResizeFrame.data(), QPoint(X, Y));
+    const ::ResizeFrame* frame = ResizeFrame.data();
+    if (frame != nullptr && frame->dragState() != viewgeo::DragState::None && !AnalysisDock->isHidden() &&
+        !m_analysisFrame->isActive())
+        m_analysisFrame->start();
 }
 
 void TMainForm::attachNudgeKeys()
