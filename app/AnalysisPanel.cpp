@@ -23,7 +23,7 @@ TAnalysisPanel::TAnalysisPanel(QWidget* parent)
     : QWidget(parent)
 {
     setObjectName(QStringLiteral("AnalysisPanel"));
-    setMinimumWidth(220);
+    setMinimumWidth(300);
 }
 
 void TAnalysisPanel::setAnalysis(const ScoreAnalysis& analysis)
@@ -40,7 +40,7 @@ void TAnalysisPanel::setMissingCaption(const QString& caption)
 
 QSize TAnalysisPanel::sizeHint() const
 {
-    return {240, Margin * 2 + RowHeight * 26 + 90};
+    return {310, Margin * 2 + RowHeight * 26 + 90};
 }
 
 void TAnalysisPanel::paintEvent(QPaintEvent* event)
@@ -62,7 +62,9 @@ void TAnalysisPanel::paintEvent(QPaintEvent* event)
     y += RowHeight / 2;
 
     line(QStringLiteral("\u03c6 = 1.618"));
-    const int barLeft = Margin + w / 2, barWidth = w / 2;
+    // Columns: the ratio's name, its formula, its value, its deviation bar.
+    const int formulaLeft = Margin + 26, valueLeft = formulaLeft + 104;
+    const int barLeft = valueLeft + 58, barWidth = std::max(40, Margin + w - barLeft);
     for (std::size_t i = 0; i < m_analysis.ratios.size(); ++i) {
         const RatioRow& row = m_analysis.ratios[i];
         QString value;
@@ -72,7 +74,10 @@ void TAnalysisPanel::paintEvent(QPaintEvent* event)
             value = QString::fromStdString(row.failure);
         else
             value = number(row.value, 4);
-        p.drawText(Margin, y, QStringLiteral("r%1  %2").arg(i).arg(value));
+        p.drawText(Margin, y, QStringLiteral("r%1").arg(i));
+        p.drawText(formulaLeft, y, QString::fromUtf8(row.formula.data(), static_cast<qsizetype>(row.formula.size())));
+        // A failure names itself in full below the rows; here it takes what room there is.
+        p.drawText(valueLeft, y, p.fontMetrics().elidedText(value, Qt::ElideRight, Margin + w - valueLeft));
         if (!row.missing && !row.failed) {
             // The deviation from phi as a bar from the middle: right above phi, left below it.
             const float share = std::clamp(row.deviationPercent / BarRangePercent, -1.0f, 1.0f);

@@ -6,14 +6,26 @@
 // "guide": the marker as the program makes it, the guide picture's own size in photo pixels (so at
 // fit it is smaller on screen on the larger photo). "same_screen": a marker covering the same share
 // of either photo, so both repaint the same screen area.
+//
+// "Loupe", "Panel": the same step with the program's drag feedback, wired to the view's mouse
+// signals as the main window wires it: the loupe follows every move; the analysis panel (shown,
+// with a complete measurement, so it draws the figures and the curve) is refreshed either on every
+// move ("PanelEveryMove", its full cost) or at most every 40 ms as the window does ("Panel40ms").
+#include "app/AnalysisPanel.h"
 #include "measure/MarkerRules.h"
+#include "score/ScoreAnalysis.h"
+#include "tests/support/MeasureFixture.h"
 #include "measure/widget/MarkerSession.h"
+#include "view/widget/MarkerLoupe.h"
 #include "view/widget/PictureLayer.h"
 #include "view/widget/TImgView32.h"
 
 #include <QApplication>
 #include <QMouseEvent>
 #include <QPaintEvent>
+#include <QTimer>
+
+#include <memory>
 
 #include <benchmark/benchmark.h>
 
@@ -56,8 +68,64 @@ void sendMouse(QWidget* target, QEvent::Type type, QPoint at, Qt::MouseButton bu
 }
 
 enum class Marker { Guide, SameScreen };
+enum class Feedback { None, Loupe, LoupePanelEveryMove, LoupePanel40ms };
 
-void dragStep(benchmark::State& state, int width, int height, TImgView32::ScaleMode mode, Marker kind)
+// The loupe and the analysis panel, following the drag of `session`'s frame on `view`.
+class DragFeedback
+{
+public:
+    DragFeedback(TImgView32& view, MarkerSession& session, Feedback kind)
+        : m_session(session)
+    {
+        if (kind == Feedback::None)
+            return;
+        m_loupe = std::make_unique<MarkerLoupe>(&view);
+        // A complete measurement of the proportions of an average face; item 1 follows the drag.
+        m_measure = testsupport::MeasureWith({80, 100, 33, 50, 50, 100, 60, 20, 60, 40});
+        if (kind != Feedback::Loupe) {
+            m_panel = std::make_unique<TAnalysisPanel>();
+            m_panel->resize(m_panel->sizeHint());
+            m_panel->show();
+        }
+        if (kind == Feedback::LoupePanel40ms) {
+            m_frame.setSingleShot(true);
+            m_frame.setInterval(40);
+            QObject::connect(&m_frame, &QTimer::timeout, [this] { refreshPanel(); });
+        }
+        QObject::connect(&view, &TImgView32::mouseMove, [this, kind](Qt::KeyboardModifiers, int x, int y, ViewLayer*) {
+            m_loupe->follow(m_session.Frame().data(), QPoint(x, y));
+            if (kind == Feedback::LoupePanelEveryMove)
+                refreshPanel();
+            else if (kind == Feedback::LoupePanel40ms && !m_frame.isActive())
+                m_frame.start();
+        });
+    }
+
+    long long panelRefreshes() const { return m_refreshes; }
+    bool loupeShown() const { return m_loupe != nullptr && m_loupe->isVisible(); }
+
+private:
+    void refreshPanel()
+    {
+        MeasureSet shown = m_measure;
+        if (const PictureLayer* marker = m_session.SelectedMarker().data()) {
+            const viewgeo::FloatRect r = marker->location();
+            shown.Segments[1] = {r.left, 50.0f, r.right, 52.0f};
+        }
+        m_panel->setAnalysis(AnalyseMeasurement(shown, "."));
+        ++m_refreshes;
+    }
+
+    MarkerSession& m_session;
+    std::unique_ptr<MarkerLoupe> m_loupe;
+    std::unique_ptr<TAnalysisPanel> m_panel;
+    MeasureSet m_measure;
+    QTimer m_frame;
+    long long m_refreshes = 0;
+};
+
+void dragStep(benchmark::State& state, int width, int height, TImgView32::ScaleMode mode, Marker kind,
+              Feedback feedback = Feedback::None)
 {
     TImgView32 view;
     view.resize(491, 418);
@@ -89,6 +157,7 @@ void dragStep(benchmark::State& state, int width, int height, TImgView32::ScaleM
         proposed = ToViewRect(CtrlSymmetricResize(ToSegmentRect(start), ToSegmentRect(proposed), ToMarkerDrag(drag),
                                                   mods.testFlag(Qt::ControlModifier)));
     });
+    DragFeedback follow(view, session, feedback);
     QApplication::processEvents();
 
     // Press on the right grip; each step moves the side 6 view pixels out or back.
@@ -113,8 +182,12 @@ void dragStep(benchmark::State& state, int width, int height, TImgView32::ScaleM
         sendMouse(viewport, QEvent::MouseMove, grip + QPoint(out ? 6 : 0, 0), Qt::NoButton, Qt::LeftButton);
         QApplication::processEvents();  // the repaint of the damaged area
     }
+    if (feedback != Feedback::None && !follow.loupeShown())
+        state.SkipWithError("the loupe did not follow the drag");
     sendMouse(viewport, QEvent::MouseButtonRelease, grip, Qt::LeftButton, Qt::NoButton);
     const auto steps = static_cast<double>(state.iterations());
+    if (feedback == Feedback::LoupePanelEveryMove || feedback == Feedback::LoupePanel40ms)
+        state.counters["panel_refreshes_per_step"] = static_cast<double>(follow.panelRefreshes()) / steps;
     state.counters["paints_per_step"] = static_cast<double>(paints.count) / steps;
     state.counters["repainted_px"] = paints.area / steps;
     state.counters["viewport_px"] = view.viewportRect().width() * view.viewportRect().height();
@@ -134,12 +207,50 @@ void BM_DragStep_Fit_SameScreen_24MP(benchmark::State& s)
 void BM_DragStep_Scale4_Guide_1MP(benchmark::State& s) { dragStep(s, 1000, 1000, TImgView32::smScale, Marker::Guide); }
 void BM_DragStep_Scale4_Guide_24MP(benchmark::State& s) { dragStep(s, 6000, 4000, TImgView32::smScale, Marker::Guide); }
 
+// The drag feedback on a 24-megapixel photo, against the plain steps above; the loupe on 1
+// megapixel too, to show that its cost does not grow with the photo.
+void BM_DragStep_Fit_Guide_1MP_Loupe(benchmark::State& s)
+{
+    dragStep(s, 1000, 1000, TImgView32::smResize, Marker::Guide, Feedback::Loupe);
+}
+void BM_DragStep_Fit_Guide_24MP_Loupe(benchmark::State& s)
+{
+    dragStep(s, 6000, 4000, TImgView32::smResize, Marker::Guide, Feedback::Loupe);
+}
+void BM_DragStep_Fit_Guide_24MP_LoupePanel40ms(benchmark::State& s)
+{
+    dragStep(s, 6000, 4000, TImgView32::smResize, Marker::Guide, Feedback::LoupePanel40ms);
+}
+void BM_DragStep_Fit_Guide_24MP_LoupePanelEveryMove(benchmark::State& s)
+{
+    dragStep(s, 6000, 4000, TImgView32::smResize, Marker::Guide, Feedback::LoupePanelEveryMove);
+}
+void BM_DragStep_Scale4_Guide_24MP_Loupe(benchmark::State& s)
+{
+    dragStep(s, 6000, 4000, TImgView32::smScale, Marker::Guide, Feedback::Loupe);
+}
+void BM_DragStep_Scale4_Guide_24MP_LoupePanel40ms(benchmark::State& s)
+{
+    dragStep(s, 6000, 4000, TImgView32::smScale, Marker::Guide, Feedback::LoupePanel40ms);
+}
+void BM_DragStep_Scale4_Guide_24MP_LoupePanelEveryMove(benchmark::State& s)
+{
+    dragStep(s, 6000, 4000, TImgView32::smScale, Marker::Guide, Feedback::LoupePanelEveryMove);
+}
+
 BENCHMARK(BM_DragStep_Fit_Guide_1MP)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_DragStep_Fit_Guide_24MP)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_DragStep_Fit_SameScreen_1MP)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_DragStep_Fit_SameScreen_24MP)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_DragStep_Scale4_Guide_1MP)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_DragStep_Scale4_Guide_24MP)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_DragStep_Fit_Guide_1MP_Loupe)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_DragStep_Fit_Guide_24MP_Loupe)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_DragStep_Fit_Guide_24MP_LoupePanel40ms)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_DragStep_Fit_Guide_24MP_LoupePanelEveryMove)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_DragStep_Scale4_Guide_24MP_Loupe)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_DragStep_Scale4_Guide_24MP_LoupePanel40ms)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_DragStep_Scale4_Guide_24MP_LoupePanelEveryMove)->Unit(benchmark::kMicrosecond);
 
 } // namespace
 

@@ -28,6 +28,7 @@
 #include "score/ScoreAnalysis.h"
 #include "tests/app/AppTestSupport.h"
 #include "view/decode/PictureFormats.h"
+#include "view/widget/MarkerLoupe.h"
 #include "view/widget/PictureLayer.h"
 #include "view/widget/ResizeFrame.h"
 #include "view/widget/TImgView32.h"
@@ -669,6 +670,69 @@ TEST_F(Placing, TheAnalysisPanelFollowsEveryStore)
     // Undo reaches the panel too.
     key(Qt::Key_Z, Qt::ControlModifier);
     EXPECT_NE(form->AnalysisPanel->analysis().distances[7], scored.distances[7]);
+}
+
+// The loupe: shown from the press on a grip until the release, near the pointer, with the photo
+// pixels around the dragged edge and the edge where the marker's side is; never for a move of the
+// whole marker. The panel follows the drag before anything is stored.
+TEST_F(Placing, TheLoupeAndThePanelFollowADragOfAGrip)
+{
+    // A photo whose every pixel differs from its neighbours, so a wrong span shows.
+    QImage pattern(400, 300, QImage::Format_RGB32);
+    for (int y = 0; y < pattern.height(); ++y)
+        for (int x = 0; x < pattern.width(); ++x)
+            pattern.setPixel(x, y, qRgb(x % 256, y % 256, (x / 256) * 64 + (y / 256) * 16));
+    const QString path = folder.filePath(QStringLiteral("pattern.bmp"));
+    ASSERT_TRUE(pattern.save(path));
+    form->acFileOpenAccept(path);
+    zoomTo(1.0f);
+    form->acAnalysisPanel->trigger();
+    choose(1);
+    const MarkerLoupe& loupe = *form->Loupe;
+    EXPECT_TRUE(loupe.isHidden());
+
+    const QPoint right = grip(DragState::Right);
+    const float storedRight = form->Measure.Segments[1].right;
+    press(right);
+    EXPECT_TRUE(loupe.isVisible()) << "shown from the press";
+    moveTo(right + QPoint(7, 3));
+    ASSERT_TRUE(loupe.isVisible());
+    const float edge = selected().location().right;
+    ASSERT_EQ(edge, storedRight + 7.0f);
+    ASSERT_TRUE(loupe.source().has_value());
+    const viewgeo::PixelPoint source = *loupe.source();
+    // The edge in the loupe, at 4 loupe pixels per photo pixel; no horizontal edge.
+    ASSERT_TRUE(loupe.edges().x.has_value());
+    EXPECT_EQ(*loupe.edges().x, (static_cast<double>(edge) - source.x) * viewgeo::LoupeZoom);
+    EXPECT_FALSE(loupe.edges().y.has_value());
+    EXPECT_GE(*loupe.edges().x, 0.0);
+    EXPECT_LE(*loupe.edges().x, viewgeo::LoupeZoom * viewgeo::LoupeSpan);
+    // The cells are the photo's own pixels there.
+    for (int row = 0; row < viewgeo::LoupeSpan; row += 5)
+        for (int column = 0; column < viewgeo::LoupeSpan; column += 5)
+            EXPECT_EQ(loupe.cell(column, row), pattern.pixel(source.x + column, source.y + row))
+                << column << "," << row;
+    // Near the pointer, inside the view, not under the pointer.
+    const QRect placed = loupe.geometry();
+    EXPECT_TRUE(view->viewportRect().contains(placed));
+    EXPECT_FALSE(placed.contains(right + QPoint(7, 3)));
+    EXPECT_LE((placed.center() - (right + QPoint(7, 3))).manhattanLength(), 4 * viewgeo::LoupeGap + placed.width());
+
+    // The panel shows the dragged width within a frame of the panel, before the release stores it.
+    QTRY_COMPARE_WITH_TIMEOUT(form->AnalysisPanel->analysis().distances[0], selected().location().right -
+                                                                             selected().location().left, 1000);
+    EXPECT_EQ(form->Measure.Segments[1].right, storedRight) << "nothing stored before the release";
+
+    release(right + QPoint(7, 3));
+    EXPECT_TRUE(loupe.isHidden());
+    EXPECT_EQ(form->Measure.Segments[1].right, storedRight + 7.0f);
+
+    // Moving the whole marker shows no loupe.
+    const QPoint middle = grip(DragState::Move);
+    press(middle);
+    moveTo(middle + QPoint(5, 5));
+    EXPECT_TRUE(loupe.isHidden());
+    release(middle + QPoint(5, 5));
 }
 
 TEST(MeasureDragStates, TheFrameStatesMapOneToOne)

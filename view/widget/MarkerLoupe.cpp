@@ -6,11 +6,13 @@
 #include <QPainter>
 #include <QPaintEvent>
 
+#include <algorithm>
 #include <cmath>
 
 namespace {
 
-constexpr int StripHalfWidth = 2;  // an edge is drawn 3 pixels wide; its strip takes one more
+constexpr int StripHalfWidth = 2;
+constexpr int PaintBandRows = 24;  // an edge is drawn 3 pixels wide; its strip takes one more
 
 int loupePixel(double position)
 {
@@ -54,12 +56,16 @@ void MarkerLoupe::follow(const ResizeFrame* frame, QPoint pointer)
 
     if (source != m_source) {
         m_source = source;
+        m_edges = edges;
         copyCells();
+        compose();
         update();
     } else if (edges != m_edges) {
-        update(edgeStrips(m_edges) | edgeStrips(edges));
+        const QRect changed = edgeStrips(m_edges) | edgeStrips(edges);
+        m_edges = edges;
+        compose();
+        update(changed);
     }
-    m_edges = edges;
     if (area != m_area) {
         m_area = area;
         move(area.left, area.top);
@@ -81,17 +87,21 @@ void MarkerLoupe::end()
 void MarkerLoupe::copyCells()
 {
     const int span = m_settings.span;
-    if (m_cells.width() != span)
-        m_cells = QImage(span, span, QImage::Format_RGB32);
+    m_cells.resize(static_cast<std::size_t>(span) * static_cast<std::size_t>(span));
     const QImage& photo = m_view->bitmap();
+    const int width = photo.width(), height = photo.height();
     const QRgb background = m_view->backgroundColor().rgb();
-    for (int row = 0; row < span; ++row) {
-        auto* out = reinterpret_cast<QRgb*>(m_cells.scanLine(row));
+    QRgb* out = m_cells.data();
+    for (int row = 0; row < span; ++row, out += span) {
         const int y = m_source->y + row;
-        const QRgb* in = y >= 0 && y < photo.height() ? reinterpret_cast<const QRgb*>(photo.constScanLine(y)) : nullptr;
+        if (y < 0 || y >= height) {
+            std::fill_n(out, span, background);
+            continue;
+        }
+        const auto* in = reinterpret_cast<const QRgb*>(photo.constScanLine(y));
         for (int column = 0; column < span; ++column) {
             const int x = m_source->x + column;
-            out[column] = in != nullptr && x >= 0 && x < photo.width() ? in[x] : background;
+            out[column] = x >= 0 && x < width ? in[x] : background;
         }
     }
 }
@@ -107,23 +117,64 @@ QRect MarkerLoupe::edgeStrips(const viewgeo::LoupeEdges& edges) const
     return strips;
 }
 
+void MarkerLoupe::compose()
+{
+    const int span = m_settings.span, zoom = m_settings.zoom, side = m_settings.side();
+    m_picture.resize(static_cast<std::size_t>(side) * static_cast<std::size_t>(side));
+    QRgb* const picture = m_picture.data();
+    // Nearest neighbour: each cell becomes a zoom x zoom block.
+    for (int row = 0; row < span; ++row) {
+        QRgb* first = picture + static_cast<std::ptrdiff_t>(row * zoom) * side;
+        const QRgb* cells = m_cells.data() + static_cast<std::ptrdiff_t>(row) * span;
+        for (int column = 0; column < span; ++column)
+            std::fill_n(first + column * zoom, zoom, cells[column]);
+        for (int copy = 1; copy < zoom; ++copy)
+            std::copy_n(first, side, first + static_cast<std::ptrdiff_t>(copy) * side);
+    }
+    const auto pixel = [&](int x, int y) -> QRgb& { return picture[static_cast<std::ptrdiff_t>(y) * side + x]; };
+    // The edge: a bright line on a darkened band, readable on any photo, on the boundary between
+    // the pixels it separates.
+    const auto darken = [](QRgb& c) { c = qRgb(qRed(c) * 3 / 8, qGreen(c) * 3 / 8, qBlue(c) * 3 / 8); };
+    const QRgb line = qRgb(255, 64, 64);
+    if (m_edges.x) {
+        const int x = loupePixel(*m_edges.x);
+        for (int y = 0; y < side; ++y) {
+            for (int dx = -1; dx <= 1; dx += 2)
+                if (x + dx >= 0 && x + dx < side)
+                    darken(pixel(x + dx, y));
+            if (x >= 0 && x < side)
+                pixel(x, y) = line;
+        }
+    }
+    if (m_edges.y) {
+        const int y = loupePixel(*m_edges.y);
+        for (int x = 0; x < side; ++x) {
+            for (int dy = -1; dy <= 1; dy += 2)
+                if (y + dy >= 0 && y + dy < side)
+                    darken(pixel(x, y + dy));
+            if (y >= 0 && y < side)
+                pixel(x, y) = line;
+        }
+    }
+    const QRgb border = qRgb(64, 64, 64);
+    for (int i = 0; i < side; ++i)
+        pixel(i, 0) = pixel(i, side - 1) = pixel(0, i) = pixel(side - 1, i) = border;
+}
+
 void MarkerLoupe::paintEvent(QPaintEvent* event)
 {
-    QPainter painter(this);
-    painter.setClipRegion(event->region());
+    // A plain copy of the composed picture, in bands of a few rows: Qt hands larger blits to its
+    // thread pool, whose hand-over costs more than copying so few pixels.
     const int side = m_settings.side();
-    painter.drawImage(QRect(0, 0, side, side), m_cells);  // nearest neighbour: no smoothing asked
-    // The edge: a light line on a dark one, readable on any photo; it lies on the boundary
-    // between the pixels it separates.
-    const auto drawEdges = [&](const QColor& color, int width) {
-        painter.setPen(QPen(color, width));
-        if (m_edges.x)
-            painter.drawLine(loupePixel(*m_edges.x), 0, loupePixel(*m_edges.x), side);
-        if (m_edges.y)
-            painter.drawLine(0, loupePixel(*m_edges.y), side, loupePixel(*m_edges.y));
-    };
-    drawEdges(QColor(0, 0, 0, 160), 3);
-    drawEdges(QColor(255, 64, 64), 1);
-    painter.setPen(QColor(64, 64, 64));
-    painter.drawRect(0, 0, side - 1, side - 1);
+    if (m_picture.size() != static_cast<std::size_t>(side) * static_cast<std::size_t>(side))
+        return;
+    const QImage picture(reinterpret_cast<const uchar*>(m_picture.data()), side, side,
+                         static_cast<qsizetype>(side) * static_cast<qsizetype>(sizeof(QRgb)), QImage::Format_RGB32);
+    QPainter painter(this);
+    for (const QRect& part : event->region()) {
+        for (int top = part.top(); top <= part.bottom(); top += PaintBandRows) {
+            const QRect band(part.left(), top, part.width(), std::min(PaintBandRows, part.bottom() + 1 - top));
+            painter.drawImage(band.topLeft(), picture, band);
+        }
+    }
 }

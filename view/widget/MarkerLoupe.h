@@ -4,8 +4,8 @@
 // drawn across it (see viewgeo's Loupe.h for where it looks and where it lies).
 //
 // It costs its own pixels at most, at any photo size: it copies only the span of photo pixels it
-// shows, and only when that span moves; when only the edge moves it repaints the edge's two
-// strips. It never takes the mouse and never draws on the view itself.
+// shows, and magnifies it once, only when that span moves; when only the edge moves it repaints
+// the edge's two strips. It never takes the mouse and never draws on the view itself.
 
 #include "view/geometry/Loupe.h"
 
@@ -13,6 +13,7 @@
 #include <QWidget>
 
 #include <optional>
+#include <vector>
 
 class ResizeFrame;
 class TImgView32;
@@ -33,13 +34,15 @@ public:
     // What it shows, for tests: the photo pixel of the top-left cell and the edges.
     std::optional<viewgeo::PixelPoint> source() const { return m_source; }
     const viewgeo::LoupeEdges& edges() const { return m_edges; }
-    const QImage& cells() const { return m_cells; }
+    // The photo pixel shown in cell (column, row), 0..span-1; the background off the photo.
+    QRgb cell(int column, int row) const { return m_cells[static_cast<std::size_t>(row * m_settings.span + column)]; }
 
 protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
     void copyCells();
+    void compose();
     QRect edgeStrips(const viewgeo::LoupeEdges& edges) const;
 
     TImgView32* m_view;
@@ -47,5 +50,7 @@ private:
     std::optional<viewgeo::PixelPoint> m_source;
     std::optional<viewgeo::PixelRect> m_area;
     viewgeo::LoupeEdges m_edges;
-    QImage m_cells;  // span x span photo pixels, background off the photo
+    std::vector<QRgb> m_cells;   // span x span photo pixels, background off the photo
+    std::vector<QRgb> m_picture;  // side x side: the cells magnified, the edges and the border
+                                  // drawn; painting is a plain copy
 };
