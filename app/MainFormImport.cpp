@@ -6,7 +6,6 @@
 #include <QAction>
 #include <QCheckBox>
 #include <QDir>
-#include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPixmap>
@@ -17,6 +16,7 @@
 #include "import/ImportDlg.h"
 #include "import/ImportSteps.h"
 #include "lang/LanguageStore.h"
+#include "platform/core/FileCheck.h"
 #include "platform/gui/GuardedCall.h"
 #include "view/decode/PictureFormats.h"
 #include "view/widget/TImgView32.h"
@@ -150,7 +150,7 @@ void TMainForm::EdFileNameChange()
 {
     // A folder does not count, nor does a name that is empty or names nothing.
     const QString text = m_importDlg->EdFileName->text();
-    m_importDlg->BtnNext->setEnabled(!text.isEmpty() && QFileInfo(text).isFile());
+    m_importDlg->BtnNext->setEnabled(platform::IsExistingFile(text));
 }
 
 void TMainForm::CheckBoxClick()

@@ -1,5 +1,7 @@
 #include "platform/core/InstallLayout.h"
 
+#include "platform/core/FileCheck.h"
+
 #include <QDir>
 #include <QFileInfo>
 
@@ -39,7 +41,7 @@ QString FindDataFolder(const QString& executableFolder, const InstallLayout& lay
 QString FindHelperProgram(const QString& executableFolder, const QString& fileName, const InstallLayout& layout)
 {
     const QString beside = Resolve(executableFolder, fileName);
-    if (QFileInfo(beside).isFile())
+    if (IsExistingFile(beside))
         return beside;
     return Resolve(Resolve(executableFolder, layout.helperFolder), fileName);
 }

@@ -8,6 +8,8 @@
 #endif
 #include <windows.h>
 #else
+#include "platform/core/FileCheck.h"
+
 #include <QFileInfo>
 #include <QSettings>
 #include <QVariant>
@@ -113,7 +115,7 @@ bool ReadUserString(const std::string& keyPath, const std::string& valueName, st
     value.clear();
     const QString file = settingsFile();
     // Without the file there is no key; checking first keeps a read from creating anything.
-    if (!QFileInfo(file).isFile())
+    if (!platform::IsExistingFile(file))
         return false;
     QSettings settings(file, QSettings::IniFormat);
     if (settings.status() != QSettings::NoError)
