@@ -58,7 +58,7 @@ void TMainForm::acEditPasteExecute()
     QImage picture = platform::ClipboardPicture();
     if (picture.isNull())
         return;  // nothing the photo can be made from: nothing happens
-    CheckPictureSize(picture.width(), picture.height(), kPhotoLimits);
+    CheckPictureSize(picture.width(), picture.height(), PhotoLimits);
     // The measurement stays: markers and slots keep their photo coordinates over the new photo.
     Image->setBitmap(ToPhotoBitmap(std::move(picture)));
     UndoStack->clear();  // the history belongs to the photo it was made on

@@ -3,40 +3,40 @@
 #include <utility>
 
 LanguageParser::LanguageParser(LanguageTable& table)
-    : table_(table)
+    : m_table(table)
 {
-    table_.Clear();
+    m_table.Clear();
 }
 
 bool LanguageParser::Feed(std::string_view line)
 {
-    if (!valid_)
+    if (!m_valid)
         return false;
     if (line.find('=') != std::string_view::npos) {
-        if (current_ < 0) {
-            valid_ = false;
-            table_.Clear();
-            pending_.clear();
+        if (m_current < 0) {
+            m_valid = false;
+            m_table.Clear();
+            m_pending.clear();
             return false;
         }
-        pending_[static_cast<std::size_t>(current_)].emplace_back(line);
+        m_pending[static_cast<std::size_t>(m_current)].emplace_back(line);
     } else if (!line.empty() && line.front() == '[') {
         const std::size_t close = line.find(']');
         const std::string_view name =
             close == std::string_view::npos ? std::string_view() : line.substr(1, close - 1);
-        current_ = table_.AddSection(std::string(name));
-        pending_.resize(table_.Sections().size());
+        m_current = m_table.AddSection(std::string(name));
+        m_pending.resize(m_table.Sections().size());
     }
     return true;
 }
 
 bool LanguageParser::Finish()
 {
-    if (!valid_)
+    if (!m_valid)
         return false;
-    for (std::size_t i = 0; i < pending_.size(); ++i)
-        table_.AddEntries(static_cast<int>(i), std::move(pending_[i]));
-    pending_.clear();
+    for (std::size_t i = 0; i < m_pending.size(); ++i)
+        m_table.AddEntries(static_cast<int>(i), std::move(m_pending[i]));
+    m_pending.clear();
     return true;
 }
 

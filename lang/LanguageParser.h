@@ -49,10 +49,10 @@ public:
     bool Finish();
 
 private:
-    LanguageTable& table_;
-    std::vector<std::vector<std::string>> pending_;  // entry lines of each section, file order
-    int current_ = -1;
-    bool valid_ = true;
+    LanguageTable& m_table;
+    std::vector<std::vector<std::string>> m_pending;  // entry lines of each section, file order
+    int m_current = -1;
+    bool m_valid = true;
 };
 
 // Rebuilds table from the lines of a file. False when the file is invalid (table left empty).

@@ -37,29 +37,29 @@ LanguageTable::LanguageTable()
 }
 
 LanguageTable::LanguageTable(const QLocale& locale)
-    : collator_(locale)
+    : m_collator(locale)
 {
-    collator_.setCaseSensitivity(Qt::CaseInsensitive);
+    m_collator.setCaseSensitivity(Qt::CaseInsensitive);
 }
 
 void LanguageTable::Clear()
 {
-    sections_.clear();
+    m_sections.clear();
 }
 
 int LanguageTable::AddSection(const std::string& name)
 {
-    if (sections_.size() >= static_cast<std::size_t>(INT_MAX))
+    if (m_sections.size() >= static_cast<std::size_t>(INT_MAX))
         return -1;
-    sections_.push_back(LanguageSection{name, {}});
-    return static_cast<int>(sections_.size() - 1);
+    m_sections.push_back(LanguageSection{name, {}});
+    return static_cast<int>(m_sections.size() - 1);
 }
 
 bool LanguageTable::AddEntry(int index, const std::string& line)
 {
     if (section(index) == nullptr)
         return false;
-    auto& entries = sections_[static_cast<std::size_t>(index)].entries;
+    auto& entries = m_sections[static_cast<std::size_t>(index)].entries;
     const QString text = decode(line);
     const auto place = std::lower_bound(
         entries.begin(), entries.end(), text, [this](const LanguageEntry& entry, const QString& t) {
@@ -75,7 +75,7 @@ void LanguageTable::AddEntries(int index, std::vector<std::string> lines)
 {
     if (section(index) == nullptr || lines.empty())
         return;
-    auto& entries = sections_[static_cast<std::size_t>(index)].entries;
+    auto& entries = m_sections[static_cast<std::size_t>(index)].entries;
 
     // The lines already stored come first, then the new ones in order: a stable sort keeps the
     // earliest of equal lines first, and that is the one kept, as AddEntry would.
@@ -108,8 +108,8 @@ void LanguageTable::AddEntries(int index, std::vector<std::string> lines)
 
 int LanguageTable::FindSection(const std::string& name) const
 {
-    for (std::size_t i = 0; i < sections_.size(); ++i) {
-        if (sections_[i].name == name)
+    for (std::size_t i = 0; i < m_sections.size(); ++i) {
+        if (m_sections[i].name == name)
             return static_cast<int>(i);
     }
     return -1;
@@ -132,14 +132,14 @@ std::string LanguageTable::TranslateKey(int index, const std::string& key) const
 
 int LanguageTable::Compare(QStringView a, QStringView b) const
 {
-    return collator_.compare(a, b);
+    return m_collator.compare(a, b);
 }
 
 const LanguageSection* LanguageTable::section(int index) const
 {
-    if (index < 0 || static_cast<std::size_t>(index) >= sections_.size())
+    if (index < 0 || static_cast<std::size_t>(index) >= m_sections.size())
         return nullptr;
-    return &sections_[static_cast<std::size_t>(index)];
+    return &m_sections[static_cast<std::size_t>(index)];
 }
 
 std::string_view LanguageTable::FindValue(int index, const std::string& key) const

@@ -45,8 +45,8 @@ public:
     LanguageTable();  // collation of the user's default locale
     explicit LanguageTable(const QLocale& locale);
 
-    const std::vector<LanguageSection>& Sections() const { return sections_; }
-    bool IsEmpty() const { return sections_.empty(); }
+    const std::vector<LanguageSection>& Sections() const { return m_sections; }
+    bool IsEmpty() const { return m_sections.empty(); }
 
     void Clear();
 
@@ -79,6 +79,6 @@ private:
     const LanguageSection* section(int index) const;
     std::string_view FindValue(int section, const std::string& key) const;
 
-    QCollator collator_;
-    std::vector<LanguageSection> sections_;
+    QCollator m_collator;
+    std::vector<LanguageSection> m_sections;
 };

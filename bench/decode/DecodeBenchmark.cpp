@@ -27,21 +27,21 @@ extern "C" {
 
 namespace {
 
-constexpr int kWidth = 6000, kHeight = 4000;
+constexpr int Width = 6000, Height = 4000;
 
 // Smooth gradients with some larger shapes and sensor-like noise, so the file has a photo's
 // size and entropy (a flat picture would decode unrealistically fast).
 std::vector<unsigned char> PhotoLikePixels()
 {
-    std::vector<unsigned char> rgb(static_cast<std::size_t>(kWidth) * kHeight * 3);
+    std::vector<unsigned char> rgb(static_cast<std::size_t>(Width) * Height * 3);
     std::uint32_t noise = 2463534242u;
     std::size_t at = 0;
-    for (int y = 0; y < kHeight; ++y)
-        for (int x = 0; x < kWidth; ++x) {
+    for (int y = 0; y < Height; ++y)
+        for (int x = 0; x < Width; ++x) {
             noise ^= noise << 13, noise ^= noise >> 17, noise ^= noise << 5;
             const double shade = 0.5 + 0.5 * std::sin(x * 0.004) * std::cos(y * 0.003);
             const int grain = static_cast<int>(noise % 25) - 12;
-            const int base[3] = {static_cast<int>(255 * shade), 40 + x * 160 / kWidth, 60 + y * 150 / kHeight};
+            const int base[3] = {static_cast<int>(255 * shade), 40 + x * 160 / Width, 60 + y * 150 / Height};
             for (int c = 0; c < 3; ++c)
                 rgb[at++] = static_cast<unsigned char>(std::clamp(base[c] + grain, 0, 255));
         }
@@ -50,7 +50,7 @@ std::vector<unsigned char> PhotoLikePixels()
 
 QByteArray EncodeBaseline(std::vector<unsigned char>& rgb)
 {
-    const QImage picture(rgb.data(), kWidth, kHeight, kWidth * 3, QImage::Format_RGB888);
+    const QImage picture(rgb.data(), Width, Height, Width * 3, QImage::Format_RGB888);
     JpegOptions options;
     options.quality = 90;
     return EncodeJpeg(picture, options);
@@ -73,7 +73,7 @@ const Photo& ThePhoto()
         QFile file(p->path);
         if (!file.open(QIODevice::WriteOnly) || file.write(p->bytes) != p->bytes.size())
             std::abort();
-        std::printf("photo: %d x %d, %lld bytes\n", kWidth, kHeight, static_cast<long long>(p->bytes.size()));
+        std::printf("photo: %d x %d, %lld bytes\n", Width, Height, static_cast<long long>(p->bytes.size()));
         return p;
     }();
     return *photo;

@@ -14,7 +14,7 @@
 namespace {
 
 // Small limits keep each run fast and within libFuzzer's memory limit.
-constexpr PictureLimits kFuzzLimits{.maxPixels = 4'000'000, .maxSide = 8192};
+constexpr PictureLimits FuzzLimits{.maxPixels = 4'000'000, .maxSide = 8192};
 
 // Qt's readers warn on standard error about every odd file; the fuzzer only needs crashes.
 void DropQtMessages(QtMsgType, const QMessageLogContext&, const QString&) {}
@@ -36,11 +36,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
                                                      static_cast<qsizetype>(file.size()));
     try {
         switch (data[0] % 5) {
-        case 0: DecodeJpeg(file, kFuzzLimits); break;
+        case 0: DecodeJpeg(file, FuzzLimits); break;
         case 1: (void)ReadExifOrientation(file); break;
-        case 2: DecodeWithQtReader(bytes, QtPictureFormat::Bmp, kFuzzLimits); break;
-        case 3: DecodeWithQtReader(bytes, QtPictureFormat::Ico, kFuzzLimits); break;
-        default: DecodeWithQtReader(bytes, QtPictureFormat::Gif, kFuzzLimits); break;
+        case 2: DecodeWithQtReader(bytes, QtPictureFormat::Bmp, FuzzLimits); break;
+        case 3: DecodeWithQtReader(bytes, QtPictureFormat::Ico, FuzzLimits); break;
+        default: DecodeWithQtReader(bytes, QtPictureFormat::Gif, FuzzLimits); break;
         }
     } catch (const PictureError&) {
         // the expected way for a bad file to end

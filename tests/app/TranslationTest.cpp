@@ -74,11 +74,11 @@ class Translation : public ::testing::Test
 protected:
     void SetUp() override
     {
-        QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, settings_.path());
+        QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, m_settings.path());
         SetInvalidLanguageFileHandler([this] { ++fatal; });
         windows = CreateAppWindows(errors);
         form = windows.MainForm.get();
-        form->AppFolder = QDir::toNativeSeparators(folder_.path()).toStdString() + '/';
+        form->AppFolder = QDir::toNativeSeparators(m_folder.path()).toStdString() + '/';
         form->SystemLanguageId = [] { return 0x09; };
         lng = form->AppFolder + "lng/";
         ASSERT_TRUE(QDir().mkpath(fromUtf8(lng)));
@@ -95,7 +95,7 @@ protected:
     {
         windows = {};
         SetInvalidLanguageFileHandler({});
-        QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, settings_.path());
+        QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, m_settings.path());
     }
 
     std::string Write(const std::string& name, const std::string& bytes) const
@@ -168,8 +168,8 @@ protected:
     int fatal = 0;
 
 private:
-    QTemporaryDir folder_;
-    QTemporaryDir settings_;
+    QTemporaryDir m_folder;
+    QTemporaryDir m_settings;
 };
 
 // ---- The table itself ----

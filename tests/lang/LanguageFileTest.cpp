@@ -45,69 +45,69 @@ class LanguageFileLoad : public testing::Test
 protected:
     void SetUp() override
     {
-        table_.AddEntry(table_.AddSection("Earlier"), "k=earlier");
-        earlier_ = Dump(table_);
+        m_table.AddEntry(m_table.AddSection("Earlier"), "k=earlier");
+        m_earlier = Dump(m_table);
     }
 
-    FixtureFolder folder_;
-    LanguageTable table_{QLocale::c()};
-    std::string earlier_;
+    FixtureFolder m_folder;
+    LanguageTable m_table{QLocale::c()};
+    std::string m_earlier;
 };
 
 TEST_F(LanguageFileLoad, ReadsTheFileAsBytes)
 {
-    const std::string path = folder_.Write("russian.lng", "[MainForm]\r\nCaption=\xD0\x9F\r\nb=1");
-    EXPECT_EQ(LoadLanguageFileInto(table_, path), LanguageLoad::Loaded);
-    EXPECT_EQ(Dump(table_), "[MainForm]{b=1|Caption=\xD0\x9F}");
+    const std::string path = m_folder.Write("russian.lng", "[MainForm]\r\nCaption=\xD0\x9F\r\nb=1");
+    EXPECT_EQ(LoadLanguageFileInto(m_table, path), LanguageLoad::Loaded);
+    EXPECT_EQ(Dump(m_table), "[MainForm]{b=1|Caption=\xD0\x9F}");
 }
 
 TEST_F(LanguageFileLoad, EnglishIsNotReadEvenWhenItExists)
 {
-    const std::string path = folder_.Write("English", "[MainForm]\nCaption=x");
-    EXPECT_EQ(LoadLanguageFileInto(table_, path), LanguageLoad::Skipped);
-    EXPECT_EQ(Dump(table_), earlier_);
+    const std::string path = m_folder.Write("English", "[MainForm]\nCaption=x");
+    EXPECT_EQ(LoadLanguageFileInto(m_table, path), LanguageLoad::Skipped);
+    EXPECT_EQ(Dump(m_table), m_earlier);
 
-    const std::string lower = folder_.Write("english", "[MainForm]\nCaption=x");
-    EXPECT_EQ(LoadLanguageFileInto(table_, lower), LanguageLoad::Loaded);
-    EXPECT_EQ(Dump(table_), "[MainForm]{Caption=x}");
+    const std::string lower = m_folder.Write("english", "[MainForm]\nCaption=x");
+    EXPECT_EQ(LoadLanguageFileInto(m_table, lower), LanguageLoad::Loaded);
+    EXPECT_EQ(Dump(m_table), "[MainForm]{Caption=x}");
 }
 
 TEST_F(LanguageFileLoad, EmptyFileEmptiesTheTable)
 {
-    EXPECT_EQ(LoadLanguageFileInto(table_, folder_.Write("empty.lng", "")), LanguageLoad::Loaded);
-    EXPECT_TRUE(table_.IsEmpty());
+    EXPECT_EQ(LoadLanguageFileInto(m_table, m_folder.Write("empty.lng", "")), LanguageLoad::Loaded);
+    EXPECT_TRUE(m_table.IsEmpty());
 }
 
 TEST_F(LanguageFileLoad, InvalidFileEmptiesTheTable)
 {
-    const std::string path = folder_.Write("bom.lng", "\xEF\xBB\xBF[MainForm]\nCaption=x");
-    EXPECT_EQ(LoadLanguageFileInto(table_, path), LanguageLoad::Invalid);
-    EXPECT_TRUE(table_.IsEmpty());
+    const std::string path = m_folder.Write("bom.lng", "\xEF\xBB\xBF[MainForm]\nCaption=x");
+    EXPECT_EQ(LoadLanguageFileInto(m_table, path), LanguageLoad::Invalid);
+    EXPECT_TRUE(m_table.IsEmpty());
 }
 
 TEST_F(LanguageFileLoad, UnreadableLeavesTheTableAsItWas)
 {
-    ASSERT_TRUE(QDir(QString::fromStdString(folder_.Root())).mkdir("folder.lng"));
+    ASSERT_TRUE(QDir(QString::fromStdString(m_folder.Root())).mkdir("folder.lng"));
     const std::string paths[] = {
-        folder_.Path("missing.lng"),
-        folder_.Path("folder.lng"),
-        folder_.Path("missing/inner.lng"),
+        m_folder.Path("missing.lng"),
+        m_folder.Path("folder.lng"),
+        m_folder.Path("missing/inner.lng"),
         "",
     };
     for (const auto& path : paths) {
-        EXPECT_EQ(LoadLanguageFileInto(table_, path), LanguageLoad::Unreadable) << path;
-        EXPECT_EQ(Dump(table_), earlier_) << path;
+        EXPECT_EQ(LoadLanguageFileInto(m_table, path), LanguageLoad::Unreadable) << path;
+        EXPECT_EQ(Dump(m_table), m_earlier) << path;
     }
 }
 
 TEST_F(LanguageFileLoad, FileOverTheLimitIsUnreadable)
 {
     const std::string text = "[A]\nk=0123456789";  // 16 bytes
-    const std::string path = folder_.Write("big.lng", text);
-    EXPECT_EQ(LoadLanguageFileInto(table_, path, text.size() - 1), LanguageLoad::Unreadable);
-    EXPECT_EQ(Dump(table_), earlier_);
-    EXPECT_EQ(LoadLanguageFileInto(table_, path, text.size()), LanguageLoad::Loaded);
-    EXPECT_EQ(Dump(table_), "[A]{k=0123456789}");
+    const std::string path = m_folder.Write("big.lng", text);
+    EXPECT_EQ(LoadLanguageFileInto(m_table, path, text.size() - 1), LanguageLoad::Unreadable);
+    EXPECT_EQ(Dump(m_table), m_earlier);
+    EXPECT_EQ(LoadLanguageFileInto(m_table, path, text.size()), LanguageLoad::Loaded);
+    EXPECT_EQ(Dump(m_table), "[A]{k=0123456789}");
 }
 
 // A file that is valid UTF-8 is read as UTF-8; any other is an older code-page file, decoded with
@@ -144,10 +144,10 @@ TEST_F(LanguageFileLoad, ACodePageFileReachesTheTableAsUtf8)
 {
     // Windows-1251 "Файл": not UTF-8, so it is decoded with the system's code page. Whatever that
     // is, the table holds valid UTF-8 and never the file's raw bytes.
-    const std::string path = folder_.Write("cp1251.lng", "[MainForm]\r\nFile1=\xD4\xE0\xE9\xEB");
-    EXPECT_EQ(LoadLanguageFileInto(table_, path), LanguageLoad::Loaded);
+    const std::string path = m_folder.Write("cp1251.lng", "[MainForm]\r\nFile1=\xD4\xE0\xE9\xEB");
+    EXPECT_EQ(LoadLanguageFileInto(m_table, path), LanguageLoad::Loaded);
     std::string text;
-    ASSERT_TRUE(table_.TryTranslate(text, 0, "File1"));
+    ASSERT_TRUE(m_table.TryTranslate(text, 0, "File1"));
     const std::string expected = QString::fromLocal8Bit("\xD4\xE0\xE9\xEB").toStdString();
     EXPECT_EQ(text, expected);
     EXPECT_EQ(QString::fromStdString(text).toStdString(), text);  // valid UTF-8

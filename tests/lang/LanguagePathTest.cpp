@@ -23,19 +23,19 @@ protected:
     void SetUp() override
     {
         QSettings::setPath(QSettings::IniFormat, QSettings::UserScope,
-                           QString::fromStdString(settings_.Root()));
-        file_ = files_.Write("russian.lng", "[MainForm]\n");
+                           QString::fromStdString(m_settings.Root()));
+        m_file = m_files.Write("russian.lng", "[MainForm]\n");
     }
 
-    FixtureFolder settings_;
-    FixtureFolder files_;
-    std::string file_;
+    FixtureFolder m_settings;
+    FixtureFolder m_files;
+    std::string m_file;
 };
 
 TEST_F(LanguagePath, RoundTripsAnExistingFile)
 {
-    const std::string odd = files_.Write("\xD1\x80\xD1\x83, [x]=y;#.lng", "");  // "ру, [x]=y;#.lng"
-    for (const auto& path : {file_, odd}) {
+    const std::string odd = m_files.Write("\xD1\x80\xD1\x83, [x]=y;#.lng", "");  // "ру, [x]=y;#.lng"
+    for (const auto& path : {m_file, odd}) {
         ASSERT_TRUE(WriteLanguagePath(Key, path));
         std::string read;
         EXPECT_TRUE(ReadLanguagePath(Key, read));
@@ -54,8 +54,8 @@ TEST_F(LanguagePath, NoStoredChoice)
 TEST_F(LanguagePath, OnlyAnExistingFileCounts)
 {
     const std::string stored[] = {
-        files_.Path("deleted.lng"),
-        files_.Root(),  // a folder
+        m_files.Path("deleted.lng"),
+        m_files.Root(),  // a folder
         "",
     };
     for (const auto& path : stored) {
@@ -68,18 +68,18 @@ TEST_F(LanguagePath, OnlyAnExistingFileCounts)
 
 TEST_F(LanguagePath, FileDeletedAfterBeingChosen)
 {
-    ASSERT_TRUE(WriteLanguagePath(Key, file_));
-    ASSERT_TRUE(QFile::remove(QString::fromStdString(file_)));
+    ASSERT_TRUE(WriteLanguagePath(Key, m_file));
+    ASSERT_TRUE(QFile::remove(QString::fromStdString(m_file)));
     std::string read;
     EXPECT_FALSE(ReadLanguagePath(Key, read));
 }
 
 TEST_F(LanguagePath, KeysAreSeparate)
 {
-    ASSERT_TRUE(WriteLanguagePath("Software\\VeloraLab\\Other", file_));
+    ASSERT_TRUE(WriteLanguagePath("Software\\VeloraLab\\Other", m_file));
     std::string read;
     EXPECT_FALSE(ReadLanguagePath(Key, read));
-    ASSERT_TRUE(WriteLanguagePath(Key, file_));
+    ASSERT_TRUE(WriteLanguagePath(Key, m_file));
     EXPECT_TRUE(ReadLanguagePath(Key, read));
 }
 
@@ -87,8 +87,8 @@ TEST_F(LanguagePath, WriteFailureIsReported)
 {
     // The settings folder would have to be made inside a plain file.
     QSettings::setPath(QSettings::IniFormat, QSettings::UserScope,
-                       QString::fromStdString(file_));
-    EXPECT_FALSE(WriteLanguagePath(Key, file_));
+                       QString::fromStdString(m_file));
+    EXPECT_FALSE(WriteLanguagePath(Key, m_file));
     std::string read;
     EXPECT_FALSE(ReadLanguagePath(Key, read));
 }

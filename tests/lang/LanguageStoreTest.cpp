@@ -18,10 +18,10 @@ protected:
     {
         ClearLanguageTable();
         SetInvalidLanguageFileHandler([this] {
-            ++invalidCalls_;
-            sectionsSeenByHandler_ = GetLanguageTable().Sections().size();
+            ++m_invalidCalls;
+            m_sectionsSeenByHandler = GetLanguageTable().Sections().size();
         });
-        english_ = folder_.Write("english.lng", "[MainForm]\nCaption=Rovo Velora\nFile1=&File\n");
+        m_english = m_folder.Write("english.lng", "[MainForm]\nCaption=Rovo Velora\nFile1=&File\n");
     }
 
     void TearDown() override
@@ -30,22 +30,22 @@ protected:
         ClearLanguageTable();
     }
 
-    FixtureFolder folder_;
-    std::string english_;
-    int invalidCalls_ = 0;
-    std::size_t sectionsSeenByHandler_ = 99;
+    FixtureFolder m_folder;
+    std::string m_english;
+    int m_invalidCalls = 0;
+    std::size_t m_sectionsSeenByHandler = 99;
 };
 
 TEST_F(LanguageStore, LoadsAndLooksUp)
 {
-    ASSERT_TRUE(LoadLanguageFile(english_));
+    ASSERT_TRUE(LoadLanguageFile(m_english));
     const int main = FindSection("MainForm");
     ASSERT_EQ(main, 0);
     EXPECT_EQ(TranslateKey(main, "file1"), "&File");
     std::string text = "default";
     EXPECT_TRUE(TryTranslate(text, main, "Caption"));
     EXPECT_EQ(text, "Rovo Velora");
-    EXPECT_EQ(invalidCalls_, 0);
+    EXPECT_EQ(m_invalidCalls, 0);
 }
 
 TEST_F(LanguageStore, NoSectionBeforeAnyLoad)
@@ -61,28 +61,28 @@ TEST_F(LanguageStore, NoSectionBeforeAnyLoad)
 
 TEST_F(LanguageStore, FailedOrSkippedLoadKeepsThePreviousTable)
 {
-    ASSERT_TRUE(LoadLanguageFile(english_));
-    EXPECT_FALSE(LoadLanguageFile(folder_.Path("missing.lng")));
-    EXPECT_FALSE(LoadLanguageFile(folder_.Root()));
-    EXPECT_TRUE(LoadLanguageFile(folder_.Path("English")));
+    ASSERT_TRUE(LoadLanguageFile(m_english));
+    EXPECT_FALSE(LoadLanguageFile(m_folder.Path("missing.lng")));
+    EXPECT_FALSE(LoadLanguageFile(m_folder.Root()));
+    EXPECT_TRUE(LoadLanguageFile(m_folder.Path("English")));
     EXPECT_EQ(TranslateKey(FindSection("MainForm"), "Caption"), "Rovo Velora");
 }
 
 TEST_F(LanguageStore, EachLoadReplacesTheTable)
 {
-    ASSERT_TRUE(LoadLanguageFile(english_));
-    ASSERT_TRUE(LoadLanguageFile(folder_.Write("other.lng", "[Other]\nx=1")));
+    ASSERT_TRUE(LoadLanguageFile(m_english));
+    ASSERT_TRUE(LoadLanguageFile(m_folder.Write("other.lng", "[Other]\nx=1")));
     EXPECT_EQ(FindSection("MainForm"), -1);
     EXPECT_EQ(TranslateKey(FindSection("Other"), "x"), "1");
 }
 
 TEST_F(LanguageStore, InvalidFileCallsTheHandlerOnceWithTheTableEmpty)
 {
-    ASSERT_TRUE(LoadLanguageFile(english_));
-    const std::string invalid = folder_.Write("bad.lng", "Caption=x\n[MainForm]\nFile1=y\nz=1\n");
+    ASSERT_TRUE(LoadLanguageFile(m_english));
+    const std::string invalid = m_folder.Write("bad.lng", "Caption=x\n[MainForm]\nFile1=y\nz=1\n");
     EXPECT_TRUE(LoadLanguageFile(invalid));
-    EXPECT_EQ(invalidCalls_, 1);
-    EXPECT_EQ(sectionsSeenByHandler_, 0u);
+    EXPECT_EQ(m_invalidCalls, 1);
+    EXPECT_EQ(m_sectionsSeenByHandler, 0u);
     EXPECT_TRUE(GetLanguageTable().IsEmpty());
     EXPECT_EQ(FindSection("MainForm"), -1);
 }
@@ -90,14 +90,14 @@ TEST_F(LanguageStore, InvalidFileCallsTheHandlerOnceWithTheTableEmpty)
 TEST_F(LanguageStore, InvalidFileWithoutHandlerStillLoads)
 {
     SetInvalidLanguageFileHandler(nullptr);
-    ASSERT_TRUE(LoadLanguageFile(english_));
-    EXPECT_TRUE(LoadLanguageFile(folder_.Write("bad.lng", "a=b")));
+    ASSERT_TRUE(LoadLanguageFile(m_english));
+    EXPECT_TRUE(LoadLanguageFile(m_folder.Write("bad.lng", "a=b")));
     EXPECT_TRUE(GetLanguageTable().IsEmpty());
 }
 
 TEST_F(LanguageStore, ACheckedLoadReplacesTheTableOnlyWithAValidFile)
 {
-    ASSERT_TRUE(LoadLanguageFile(english_));
+    ASSERT_TRUE(LoadLanguageFile(m_english));
     struct Case
     {
         const char* name;
@@ -113,11 +113,11 @@ TEST_F(LanguageStore, ACheckedLoadReplacesTheTableOnlyWithAValidFile)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        const std::string path = c.bytes != nullptr ? folder_.Write(c.name, c.bytes) : folder_.Path(c.name);
+        const std::string path = c.bytes != nullptr ? m_folder.Write(c.name, c.bytes) : m_folder.Path(c.name);
         EXPECT_EQ(LoadLanguageFileChecked(path), c.result);
         EXPECT_EQ(TranslateKey(FindSection("MainForm"), "Caption"), c.caption);
     }
-    EXPECT_EQ(invalidCalls_, 0);  // the caller decides what an invalid file means
+    EXPECT_EQ(m_invalidCalls, 0);  // the caller decides what an invalid file means
 }
 
 TEST_F(LanguageStore, ParsingHelpersActOnTheSameTable)
@@ -130,10 +130,10 @@ TEST_F(LanguageStore, ParsingHelpersActOnTheSameTable)
 
     EXPECT_TRUE(ParseLanguageLines({"[A]", "k=v"}));
     EXPECT_EQ(TranslateKey(FindSection("A"), "K"), "v");
-    EXPECT_EQ(invalidCalls_, 0);
+    EXPECT_EQ(m_invalidCalls, 0);
 
     EXPECT_FALSE(ParseLanguageLines({"k=v", "[A]"}));
-    EXPECT_EQ(invalidCalls_, 1);
+    EXPECT_EQ(m_invalidCalls, 1);
     EXPECT_TRUE(GetLanguageTable().IsEmpty());
 }
 
@@ -152,13 +152,13 @@ class CountryCodeTest : public testing::TestWithParam<CountryCodeCase>
 {
 protected:
     void TearDown() override { ClearLanguageTable(); }
-    FixtureFolder folder_;
+    FixtureFolder m_folder;
 };
 
 TEST_P(CountryCodeTest, ReadsTheCodeOfTheSection)
 {
     const CountryCodeCase& c = GetParam();
-    ASSERT_TRUE(LoadLanguageFile(folder_.Write("x.lng", c.file)));
+    ASSERT_TRUE(LoadLanguageFile(m_folder.Write("x.lng", c.file)));
     EXPECT_EQ(CountryCode(FindSection("MainForm"), c.trailingSeparator), c.expected);
 }
 

@@ -62,14 +62,14 @@ class LanguageLookup : public testing::TestWithParam<const char*>
 protected:
     void SetUp() override
     {
-        table_ = std::make_unique<LanguageTable>(QLocale(QString::fromLatin1(GetParam())));
-        ASSERT_TRUE(ParseLanguageText(*table_, MainFile));
-        main_ = table_->FindSection("MainForm");
-        ASSERT_EQ(main_, 0);
+        m_table = std::make_unique<LanguageTable>(QLocale(QString::fromLatin1(GetParam())));
+        ASSERT_TRUE(ParseLanguageText(*m_table, MainFile));
+        m_main = m_table->FindSection("MainForm");
+        ASSERT_EQ(m_main, 0);
     }
 
-    std::unique_ptr<LanguageTable> table_;
-    int main_ = -1;
+    std::unique_ptr<LanguageTable> m_table;
+    int m_main = -1;
 };
 
 TEST_P(LanguageLookup, FindsValuesByKeyIgnoringCase)
@@ -77,17 +77,17 @@ TEST_P(LanguageLookup, FindsValuesByKeyIgnoringCase)
     for (const auto& c : LookupCases) {
         SCOPED_TRACE(c.key);
         std::string text = "default";
-        const bool found = table_->TryTranslate(text, main_, c.key);
+        const bool found = m_table->TryTranslate(text, m_main, c.key);
         EXPECT_EQ(found, c.value != nullptr);
         EXPECT_EQ(text, c.value != nullptr ? c.value : "default");
-        EXPECT_EQ(table_->TranslateKey(main_, c.key), c.value != nullptr ? c.value : "UNTRANSLATED");
+        EXPECT_EQ(m_table->TranslateKey(m_main, c.key), c.value != nullptr ? c.value : "UNTRANSLATED");
     }
 }
 
 TEST_P(LanguageLookup, OtherSectionsAreSeparate)
 {
-    EXPECT_EQ(table_->TranslateKey(table_->FindSection("Other"), "Caption"), "Other");
-    EXPECT_EQ(table_->TranslateKey(table_->FindSection("Other"), "acFileOpen"), "UNTRANSLATED");
+    EXPECT_EQ(m_table->TranslateKey(m_table->FindSection("Other"), "Caption"), "Other");
+    EXPECT_EQ(m_table->TranslateKey(m_table->FindSection("Other"), "acFileOpen"), "UNTRANSLATED");
 }
 
 TEST_P(LanguageLookup, IndexesOutsideTheTableAreMissingKeys)
@@ -95,20 +95,20 @@ TEST_P(LanguageLookup, IndexesOutsideTheTableAreMissingKeys)
     for (const int index : {-1, -2, 2, 3, INT_MAX, INT_MIN}) {
         SCOPED_TRACE(index);
         std::string text = "default";
-        EXPECT_FALSE(table_->TryTranslate(text, index, "Caption"));
+        EXPECT_FALSE(m_table->TryTranslate(text, index, "Caption"));
         EXPECT_EQ(text, "default");
-        EXPECT_EQ(table_->TranslateKey(index, "Caption"), "UNTRANSLATED");
-        EXPECT_FALSE(table_->AddEntry(index, "Caption=X"));
+        EXPECT_EQ(m_table->TranslateKey(index, "Caption"), "UNTRANSLATED");
+        EXPECT_FALSE(m_table->AddEntry(index, "Caption=X"));
     }
 }
 
 TEST_P(LanguageLookup, EntriesStaySortedWithoutEqualNeighbours)
 {
-    for (const auto& section : table_->Sections()) {
+    for (const auto& section : m_table->Sections()) {
         for (std::size_t i = 1; i < section.entries.size(); ++i) {
             const QString before = QString::fromStdString(section.entries[i - 1].line);
             const QString after = QString::fromStdString(section.entries[i].line);
-            EXPECT_LT(table_->Compare(before, after), 0) << section.entries[i].line;
+            EXPECT_LT(m_table->Compare(before, after), 0) << section.entries[i].line;
         }
     }
 }

@@ -29,7 +29,7 @@ class FixtureFolder
 public:
     std::string Path(const std::string& name) const
     {
-        return QDir(dir_.path()).filePath(QString::fromStdString(name)).toStdString();
+        return QDir(m_dir.path()).filePath(QString::fromStdString(name)).toStdString();
     }
 
     // Writes bytes, exactly, to the named file and answers its path.
@@ -41,8 +41,8 @@ public:
         return path;
     }
 
-    std::string Root() const { return dir_.path().toStdString(); }
+    std::string Root() const { return m_dir.path().toStdString(); }
 
 private:
-    QTemporaryDir dir_;
+    QTemporaryDir m_dir;
 };

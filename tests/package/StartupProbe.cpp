@@ -28,8 +28,8 @@
 
 namespace {
 
-constexpr QRgb kPhotoColour = qRgb(200, 60, 40);
-constexpr QRgb kDrawingColour = qRgb(0, 0, 255);
+constexpr QRgb PhotoColour = qRgb(200, 60, 40);
+constexpr QRgb DrawingColour = qRgb(0, 0, 255);
 
 struct Picture
 {
@@ -58,9 +58,9 @@ public:
     explicit Probe(QString folder) : m_folder(std::move(folder))
     {
         QImage photo(400, 300, QImage::Format_RGB32);
-        photo.fill(kPhotoColour);
-        m_pictures = {{QStringLiteral("photo.jpg"), EncodeJpeg(photo), kPhotoColour},
-                      {QStringLiteral("drawing.wmf"), MakeWmf(400, 300, kDrawingColour), kDrawingColour}};
+        photo.fill(PhotoColour);
+        m_pictures = {{QStringLiteral("photo.jpg"), EncodeJpeg(photo), PhotoColour},
+                      {QStringLiteral("drawing.wmf"), MakeWmf(400, 300, DrawingColour), DrawingColour}};
         for (const Picture& picture : m_pictures) {
             QFile file(QDir(m_folder).filePath(picture.fileName));
             if (!file.open(QIODevice::WriteOnly) || file.write(picture.bytes) != picture.bytes.size()) {

@@ -4,10 +4,10 @@
 
 namespace {
 
-constexpr std::size_t kFileHeader = 14;
-constexpr std::uint32_t kCoreHeader = 12;  // OS/2 1.x: 16-bit sizes, 3-byte palette entries
-constexpr std::uint32_t kInfoV4 = 108;    // from here on the colour masks are part of the header
-enum Compression : std::uint32_t { kRgb = 0, kRle8 = 1, kRle4 = 2, kBitFields = 3 };
+constexpr std::size_t FileHeader = 14;
+constexpr std::uint32_t CoreHeader = 12;  // OS/2 1.x: 16-bit sizes, 3-byte palette entries
+constexpr std::uint32_t InfoV4 = 108;    // from here on the colour masks are part of the header
+enum Compression : std::uint32_t { Rgb = 0, Rle8 = 1, Rle4 = 2, BitFields = 3 };
 
 std::uint32_t U16(std::span<const std::uint8_t> d, std::size_t at)
 {
@@ -70,20 +70,20 @@ struct BmpHeader
 
 std::optional<BmpHeader> ReadHeader(std::span<const std::uint8_t> d)
 {
-    if (d.size() < kFileHeader + 4 || d[0] != 'B' || d[1] != 'M')
+    if (d.size() < FileHeader + 4 || d[0] != 'B' || d[1] != 'M')
         return std::nullopt;
     BmpHeader h{};
     h.dataOffset = U32(d, 10);
-    h.infoSize = U32(d, kFileHeader);
-    h.core = h.infoSize == kCoreHeader;
-    if (d.size() < kFileHeader + (h.core ? 12 : 40))
+    h.infoSize = U32(d, FileHeader);
+    h.core = h.infoSize == CoreHeader;
+    if (d.size() < FileHeader + (h.core ? 12 : 40))
         return std::nullopt;
-    const std::size_t info = kFileHeader;
+    const std::size_t info = FileHeader;
     const auto Signed = [&](std::size_t at) -> std::int64_t { return static_cast<std::int32_t>(U32(d, at)); };
     h.width = h.core ? std::int64_t{U16(d, info + 4)} : Signed(info + 4);
     h.height = h.core ? std::int64_t{U16(d, info + 6)} : Signed(info + 8);
     h.bitCount = U16(d, info + (h.core ? 10 : 14));
-    h.compression = h.core ? kRgb : U32(d, info + 16);
+    h.compression = h.core ? Rgb : U32(d, info + 16);
     h.colorsUsed = h.core ? 0 : U32(d, info + 32);
     return h;
 }
@@ -108,8 +108,8 @@ bool BmpHasAllPixelData(std::span<const std::uint8_t> d)
         return true;
 
     // Pixel data starts after the headers, masks and palette, or later at the declared offset.
-    std::uint64_t start = kFileHeader + std::uint64_t{h.infoSize};
-    if (h.compression == kBitFields && h.infoSize < kInfoV4)
+    std::uint64_t start = FileHeader + std::uint64_t{h.infoSize};
+    if (h.compression == BitFields && h.infoSize < InfoV4)
         start += 12;
     if (h.bitCount <= 8)
         start += std::uint64_t{h.colorsUsed ? h.colorsUsed : 1u << h.bitCount} * (h.core ? 3 : 4);
@@ -119,8 +119,8 @@ bool BmpHasAllPixelData(std::span<const std::uint8_t> d)
 
     const auto w = static_cast<std::uint64_t>(h.width);
     const auto rows = static_cast<std::uint64_t>(h.height < 0 ? -h.height : h.height);
-    if (h.compression == kRle8 || h.compression == kRle4)
-        return RunLengthComplete(d, static_cast<std::size_t>(start), h.compression == kRle4, w, rows);
+    if (h.compression == Rle8 || h.compression == Rle4)
+        return RunLengthComplete(d, static_cast<std::size_t>(start), h.compression == Rle4, w, rows);
     const std::uint64_t stride = (w * h.bitCount + 31) / 32 * 4;
     return (d.size() - start) / stride >= rows;
 }

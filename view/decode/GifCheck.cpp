@@ -6,62 +6,62 @@
 
 namespace {
 
-constexpr std::size_t kScreenDescriptorEnd = 13;
-constexpr std::size_t kImageDescriptor = 9;
-constexpr unsigned kMaxCodeBits = 12;
-constexpr unsigned kTableSize = 1u << kMaxCodeBits;
+constexpr std::size_t ScreenDescriptorEnd = 13;
+constexpr std::size_t ImageDescriptor = 9;
+constexpr unsigned MaxCodeBits = 12;
+constexpr unsigned TableSize = 1u << MaxCodeBits;
 
 // Reads bytes of a chain of data sub-blocks (a length byte, then that many bytes, ended by a
 // zero length) and hands them out as LZW codes, least significant bit first.
 class SubBlockCodes
 {
 public:
-    SubBlockCodes(std::span<const std::uint8_t> d, std::size_t at) : d_(d), at_(at) {}
+    SubBlockCodes(std::span<const std::uint8_t> d, std::size_t at) : m_data(d), m_at(at) {}
 
     // The next code of the given width, or -1 when the data ends first.
     long Next(unsigned bits)
     {
-        while (count_ < bits) {
+        while (m_count < bits) {
             const int byte = NextByte();
             if (byte < 0)
                 return -1;
-            acc_ |= static_cast<std::uint32_t>(byte) << count_;
-            count_ += 8;
+            m_acc |= static_cast<std::uint32_t>(byte) << m_count;
+            m_count += 8;
         }
-        const auto code = static_cast<long>(acc_ & ((1u << bits) - 1));
-        acc_ >>= bits;
-        count_ -= bits;
+        const auto code = static_cast<long>(m_acc & ((1u << bits) - 1));
+        m_acc >>= bits;
+        m_count -= bits;
         return code;
     }
 
 private:
     int NextByte()
     {
-        if (left_ == 0) {
-            if (at_ >= d_.size() || d_[at_] == 0)
+        if (m_left == 0) {
+            if (m_at >= m_data.size() || m_data[m_at] == 0)
                 return -1;
-            left_ = d_[at_++];
+            m_left = m_data[m_at++];
         }
-        if (at_ >= d_.size())
+        if (m_at >= m_data.size())
             return -1;
-        --left_;
-        return d_[at_++];
+        --m_left;
+        return m_data[m_at++];
     }
 
-    std::span<const std::uint8_t> d_;
-    std::size_t at_;
-    unsigned left_ = 0;
-    std::uint32_t acc_ = 0;
-    unsigned count_ = 0;
+    std::span<const std::uint8_t> m_data;
+    std::size_t m_at;
+    unsigned m_left = 0;
+    std::uint32_t m_acc = 0;
+    unsigned m_count = 0;
 };
 
 // Counts the pixels the LZW stream yields, stopping once `needed` is reached.
 bool LzwYields(SubBlockCodes& codes, unsigned minCodeSize, std::uint64_t needed)
 {
-    if (minCodeSize < 1 || minCodeSize >= kMaxCodeBits)
+    if (minCodeSize < 1 || minCodeSize >= MaxCodeBits)
         return false;
     const unsigned clear = 1u << minCodeSize, end = clear + 1;
-    std::array<std::uint16_t, kTableSize> length{};  // string length of each table entry
+    std::array<std::uint16_t, TableSize> length{};  // string length of each table entry
     unsigned bits = minCodeSize + 1, next = clear + 2;
     long prev = -1;
     std::uint64_t pixels = 0;
@@ -85,9 +85,9 @@ bool LzwYields(SubBlockCodes& codes, unsigned minCodeSize, std::uint64_t needed)
         else
             return false;  // a code not yet defined: the decoder stops here
         pixels += len;
-        if (prev >= 0 && next < kTableSize) {
+        if (prev >= 0 && next < TableSize) {
             length[next] = static_cast<std::uint16_t>(lengthOf(static_cast<unsigned>(prev)) + 1);
-            if (++next == 1u << bits && bits < kMaxCodeBits)
+            if (++next == 1u << bits && bits < MaxCodeBits)
                 ++bits;
         }
         prev = static_cast<long>(code);
@@ -105,13 +105,13 @@ std::size_t ColorTableBytes(std::uint8_t flags)
 // holds something else.
 std::optional<std::size_t> FirstImage(std::span<const std::uint8_t> d)
 {
-    if (d.size() < kScreenDescriptorEnd || std::memcmp(d.data(), "GIF", 3) != 0)
+    if (d.size() < ScreenDescriptorEnd || std::memcmp(d.data(), "GIF", 3) != 0)
         return std::nullopt;
-    std::size_t at = kScreenDescriptorEnd + ColorTableBytes(d[10]);
+    std::size_t at = ScreenDescriptorEnd + ColorTableBytes(d[10]);
     while (at < d.size()) {
         const std::uint8_t block = d[at++];
         if (block == 0x2C)
-            return d.size() - at >= kImageDescriptor ? std::optional<std::size_t>(at) : std::nullopt;
+            return d.size() - at >= ImageDescriptor ? std::optional<std::size_t>(at) : std::nullopt;
         if (block != 0x21 || at >= d.size())
             return std::nullopt;  // the trailer before any image, or not a block at all
         ++at;  // an extension: a label, then sub-blocks
@@ -147,7 +147,7 @@ bool GifFirstFrameComplete(std::span<const std::uint8_t> d)
         return false;
     std::size_t at = *image;
     const std::uint64_t width = U16(d, at + 4), height = U16(d, at + 6);
-    at += kImageDescriptor + ColorTableBytes(d[at + 8]);
+    at += ImageDescriptor + ColorTableBytes(d[at + 8]);
     if (at >= d.size())
         return false;
     const unsigned minCodeSize = d[at++];

@@ -18,12 +18,12 @@ namespace {
 
 // The photo's pixels as libjpeg writes them: Format_RGB32 in memory.
 #if Q_BYTE_ORDER == Q_BIG_ENDIAN
-constexpr J_COLOR_SPACE kPhotoColorSpace = JCS_EXT_XRGB;
+constexpr J_COLOR_SPACE PhotoColorSpace = JCS_EXT_XRGB;
 #else
-constexpr J_COLOR_SPACE kPhotoColorSpace = JCS_EXT_BGRX;
+constexpr J_COLOR_SPACE PhotoColorSpace = JCS_EXT_BGRX;
 #endif
 
-const std::string kCorrupt = "The JPEG file is truncated or corrupt";
+const std::string Corrupt = "The JPEG file is truncated or corrupt";
 
 // Frees libjpeg's memory on every way out of DecodeJpeg, thrown errors included.
 struct SessionDeleter
@@ -50,7 +50,7 @@ long WorkingMemoryLimit(const PictureLimits& limits)
     // Whatever libjpeg stumbled on after the data ran out, the cause is the file's end.
     const std::string detail = s.dataEnded ? "Premature end of JPEG file" : s.message;
     if (s.failure == JpegFailure::TooManyScans)
-        throw PictureError(kCorrupt + " (more than " + std::to_string(s.maxScans) + " scans)");
+        throw PictureError(Corrupt + " (more than " + std::to_string(s.maxScans) + " scans)");
     if (s.failure == JpegFailure::Error) {
         switch (s.messageCode) {
         case JERR_NO_SOI:
@@ -68,7 +68,7 @@ long WorkingMemoryLimit(const PictureLimits& limits)
             break;
         }
     }
-    throw PictureError(kCorrupt + " (" + detail + ")");
+    throw PictureError(Corrupt + " (" + detail + ")");
 }
 
 // Every coded block costs at least one bit in each Huffman scan that covers it, and every
@@ -85,7 +85,7 @@ void CheckDataCanCoverPicture(const jpeg_decompress_struct& cinfo, std::size_t f
             fewestBlocks, std::uint64_t{comp.width_in_blocks} * comp.height_in_blocks);
     }
     if (fileSize < fewestBlocks / 8)
-        throw PictureError(kCorrupt + " (the file is too short for its picture size)");
+        throw PictureError(Corrupt + " (the file is too short for its picture size)");
 }
 
 int FindOrientation(const jpeg_decompress_struct& cinfo)
@@ -108,7 +108,7 @@ QImage DecodeAfterHeader(JpegSession* s, std::size_t inputSize, const PictureLim
     CheckDataCanCoverPicture(cinfo, inputSize);
     const int orientation = FindOrientation(cinfo);
     const bool cmyk = cinfo.jpeg_color_space == JCS_CMYK || cinfo.jpeg_color_space == JCS_YCCK;
-    cinfo.out_color_space = cmyk ? JCS_CMYK : kPhotoColorSpace;
+    cinfo.out_color_space = cmyk ? JCS_CMYK : PhotoColorSpace;
 
     QImage photo(static_cast<int>(cinfo.image_width), static_cast<int>(cinfo.image_height),
                  QImage::Format_RGB32);
@@ -139,7 +139,7 @@ QImage DecodeJpeg(std::span<const std::uint8_t> data, const PictureLimits& limit
         throw PictureError("The JPEG file is too large");
     SessionPtr session(new JpegSession{});
     JpegSession* s = session.get();
-    if (!JpegCreate(s, kMaxJpegScans, WorkingMemoryLimit(limits)))
+    if (!JpegCreate(s, MaxJpegScans, WorkingMemoryLimit(limits)))
         ThrowFailure(*s, limits);
     if (!JpegReadHeader(s, data.data(), static_cast<unsigned long>(data.size())))
         ThrowFailure(*s, limits);
@@ -155,7 +155,7 @@ QImage DecodeJpegFile(const QString& path, const PictureLimits& limits)
     source->context = &file;
     SessionPtr session(new JpegSession{});
     JpegSession* s = session.get();
-    if (!JpegCreate(s, kMaxJpegScans, WorkingMemoryLimit(limits)))
+    if (!JpegCreate(s, MaxJpegScans, WorkingMemoryLimit(limits)))
         ThrowFailure(*s, limits);
     if (!JpegReadHeader(s, source.get()))
         ThrowFailure(*s, limits);

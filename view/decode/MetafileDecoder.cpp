@@ -65,21 +65,21 @@ void LimitHelperMemory(QProcess& process, qint64 bytes)
 
 QImage ReadPixels(const QByteArray& out, const PictureLimits& limits)
 {
-    if (out.size() < protocol::kHeaderBytes
-        || std::memcmp(out.constData(), protocol::kMagic, sizeof protocol::kMagic) != 0)
+    if (out.size() < protocol::HeaderBytes
+        || std::memcmp(out.constData(), protocol::Magic, sizeof protocol::Magic) != 0)
         ThrowNotRendered(QStringLiteral("the helper returned no picture."));
     quint32 size[2];
-    std::memcpy(size, out.constData() + sizeof protocol::kMagic, sizeof size);
+    std::memcpy(size, out.constData() + sizeof protocol::Magic, sizeof size);
     CheckPictureSize(size[0], size[1], limits);
     const auto width = static_cast<int>(size[0]), height = static_cast<int>(size[1]);
     const qsizetype rowBytes = qsizetype{width} * 4;
-    if (out.size() - protocol::kHeaderBytes != rowBytes * height)
+    if (out.size() - protocol::HeaderBytes != rowBytes * height)
         ThrowNotRendered(QStringLiteral("the helper returned an incomplete picture."));
 
     QImage photo(width, height, QImage::Format_RGB32);
     if (photo.isNull())
         throw PictureError("Not enough memory to load the picture");
-    const char* pixels = out.constData() + protocol::kHeaderBytes;
+    const char* pixels = out.constData() + protocol::HeaderBytes;
     for (int y = 0; y < height; ++y)
         std::memcpy(photo.scanLine(y), pixels + rowBytes * y, static_cast<std::size_t>(rowBytes));
     return photo;
@@ -102,7 +102,7 @@ QString DefaultMetafileHelperPath()
 QImage RenderMetafile(const QByteArray& data, MetafileKind kind, const PictureLimits& limits,
                       const MetafileRenderOptions& options)
 {
-    if (data.size() > protocol::kMaxInputBytes)
+    if (data.size() > protocol::MaxInputBytes)
         throw PictureError("The metafile is too large");
     QProcess process;
     process.setProgram(options.helperPath);
@@ -125,13 +125,13 @@ QImage RenderMetafile(const QByteArray& data, MetafileKind kind, const PictureLi
     if (process.exitStatus() == QProcess::CrashExit)
         ThrowNotRendered(QStringLiteral("the renderer crashed."));
     switch (process.exitCode()) {
-    case protocol::kExitOk:
+    case protocol::ExitOk:
         return ReadPixels(process.readAllStandardOutput(), limits);
-    case protocol::kExitBadPicture: {
+    case protocol::ExitBadPicture: {
         const QString message = HelperDetail(process);
         throw PictureError(message.isEmpty() ? QStringLiteral("The file is not a valid metafile") : message);
     }
-    case protocol::kExitOutOfMemory:
+    case protocol::ExitOutOfMemory:
         ThrowNotRendered(QStringLiteral("it needs more memory than allowed."));
     default:
         ThrowNotRendered(QStringLiteral("the renderer failed (exit code %1). %2")

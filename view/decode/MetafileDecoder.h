@@ -31,4 +31,4 @@ QImage RenderMetafile(const QByteArray& data, MetafileKind kind, const PictureLi
 
 // RenderMetafile with the default helper and limits of the program.
 QImage DecodeMetafile(const QByteArray& data, MetafileKind kind,
-                      const PictureLimits& limits = kPhotoLimits);
+                      const PictureLimits& limits = PhotoLimits);

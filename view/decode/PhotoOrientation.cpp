@@ -18,11 +18,11 @@ QImage TransposePhoto(const QImage& src, bool flipX, bool flipY)
         throw PictureError("Not enough memory to turn the picture upright");
     const qsizetype srcStride = src.bytesPerLine() / 4;
     const auto* srcBits = reinterpret_cast<const quint32*>(src.constBits());
-    constexpr int kTile = 64;
-    for (int dy0 = 0; dy0 < w; dy0 += kTile) {
-        const int dy1 = std::min(dy0 + kTile, w);
-        for (int dx0 = 0; dx0 < h; dx0 += kTile) {
-            const int dx1 = std::min(dx0 + kTile, h);
+    constexpr int Tile = 64;
+    for (int dy0 = 0; dy0 < w; dy0 += Tile) {
+        const int dy1 = std::min(dy0 + Tile, w);
+        for (int dx0 = 0; dx0 < h; dx0 += Tile) {
+            const int dx1 = std::min(dx0 + Tile, h);
             for (int dy = dy0; dy < dy1; ++dy) {
                 auto* out = reinterpret_cast<quint32*>(dst.scanLine(dy));
                 const int sx = flipX ? w - 1 - dy : dy;

@@ -33,7 +33,7 @@ qint64 OpenPictureFile(const QString& path, QFile& file)
     const qint64 size = file.size();
     if (size <= 0)
         ThrowCannotOpen(path, QStringLiteral("The file is empty."));
-    if (size > kMaxPictureFileBytes)
+    if (size > MaxPictureFileBytes)
         ThrowCannotOpen(path, QStringLiteral("The file is too large (%1 bytes).").arg(size));
     return size;
 }

@@ -4,7 +4,7 @@
 #include <QString>
 
 // Files above this are refused before reading: no picture within the size cap needs more.
-inline constexpr qint64 kMaxPictureFileBytes = qint64{1} << 30;
+inline constexpr qint64 MaxPictureFileBytes = qint64{1} << 30;
 
 class QFile;
 

@@ -39,7 +39,7 @@ QImage Emf(const QByteArray& data, const PictureLimits& limits)
     return DecodeMetafile(data, MetafileKind::Emf, limits);
 }
 
-constexpr std::array kFormats{
+constexpr std::array Formats{
     PictureFormat{"jpg", "JPEG", "JPEG Image File", Jpeg, DecodeJpegFile},
     PictureFormat{"jpeg", "JPEG", "JPEG Image File", Jpeg, DecodeJpegFile},
     PictureFormat{"bmp", "BMP", "Bitmaps", Bmp, nullptr},
@@ -53,12 +53,12 @@ constexpr std::array kFormats{
 
 std::span<const PictureFormat> PictureFormats()
 {
-    return kFormats;
+    return Formats;
 }
 
 const PictureFormat* FindPictureFormat(const QString& extension)
 {
-    for (const PictureFormat& format : kFormats)
+    for (const PictureFormat& format : Formats)
         if (extension.compare(QLatin1String(format.extension), Qt::CaseInsensitive) == 0)
             return &format;
     return nullptr;
@@ -79,6 +79,6 @@ QImage LoadPictureFile(const QString& path)
     if (format == nullptr)
         throw PictureError(QStringLiteral("Unknown picture file extension (.%1)").arg(extension));
     if (format->decodeFile != nullptr)
-        return format->decodeFile(path, kPhotoLimits);
-    return format->decode(ReadPictureFile(path), kPhotoLimits);
+        return format->decodeFile(path, PhotoLimits);
+    return format->decode(ReadPictureFile(path), PhotoLimits);
 }

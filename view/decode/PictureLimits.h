@@ -16,7 +16,7 @@ struct PixelSize
 };
 
 // The cap of the program. Tests and the fuzzer pass smaller ones to the decoders.
-inline constexpr PictureLimits kPhotoLimits{};
+inline constexpr PictureLimits PhotoLimits{};
 
 // Throws PictureError when width × height is empty (a zero or negative side) or over the limits.
 void CheckPictureSize(std::int64_t width, std::int64_t height, const PictureLimits& limits);

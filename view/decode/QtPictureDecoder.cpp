@@ -35,18 +35,18 @@ FormatInfo InfoOf(QtPictureFormat format)
 class AllocationLimitScope
 {
 public:
-    explicit AllocationLimitScope(const PictureLimits& limits) : saved_(QImageReader::allocationLimit())
+    explicit AllocationLimitScope(const PictureLimits& limits) : m_saved(QImageReader::allocationLimit())
     {
         const std::int64_t megabytes = limits.maxPixels * 4 / (1 << 20) + 1;
-        if (megabytes > saved_)
+        if (megabytes > m_saved)
             QImageReader::setAllocationLimit(static_cast<int>(megabytes));
     }
-    ~AllocationLimitScope() { QImageReader::setAllocationLimit(saved_); }
+    ~AllocationLimitScope() { QImageReader::setAllocationLimit(m_saved); }
     AllocationLimitScope(const AllocationLimitScope&) = delete;
     AllocationLimitScope& operator=(const AllocationLimitScope&) = delete;
 
 private:
-    int saved_;
+    int m_saved;
 };
 
 // An icon file holds several sizes of one picture: the reader is moved to the largest.

@@ -12,4 +12,4 @@ enum class QtPictureFormat { Bmp, Ico, Gif };
 // short (which Qt would return half drawn) and returns the photo bitmap. Of an icon's images the
 // largest is taken. Throws PictureError on any failure.
 QImage DecodeWithQtReader(const QByteArray& data, QtPictureFormat format,
-                          const PictureLimits& limits = kPhotoLimits);
+                          const PictureLimits& limits = PhotoLimits);

@@ -20,7 +20,7 @@ void PhotoPainter::paintPart(QPainter& painter, const QImage& photo,
 {
     // The part is drawn in bands of a few rows, so the scratch buffer stays small (a few tens of
     // kilobytes) however large the view is.
-    const int bandRows = std::max(1, std::min(part.height(), kBandPixels / std::max(1, part.width())));
+    const int bandRows = std::max(1, std::min(part.height(), BandPixels / std::max(1, part.width())));
     const auto size = static_cast<std::size_t>(part.width()) * static_cast<std::size_t>(bandRows);
     if (m_scratch.size() < size)
         m_scratch.resize(size);

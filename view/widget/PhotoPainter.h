@@ -24,7 +24,7 @@ public:
                const viewgeo::ViewMapping& mapping, const QColor& background);
 
 private:
-    static constexpr int kBandPixels = 16 * 1024;  // at most this many pixels per band
+    static constexpr int BandPixels = 16 * 1024;  // at most this many pixels per band
 
     void paintPart(QPainter& painter, const QImage& photo, const viewgeo::ViewMapping& mapping,
                    const QRect& part);

@@ -19,13 +19,13 @@ class FileBytes : public testing::Test
 protected:
     std::string Write(const std::string& name, const std::string& bytes) const
     {
-        const std::string path = dir_.filePath(QString::fromStdString(name)).toStdString();
+        const std::string path = m_dir.filePath(QString::fromStdString(name)).toStdString();
         std::ofstream out(path, std::ios::binary);
         out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
         return path;
     }
 
-    QTemporaryDir dir_;
+    QTemporaryDir m_dir;
 };
 
 TEST_F(FileBytes, ReadsEveryByteUnchanged)
@@ -49,8 +49,8 @@ TEST_F(FileBytes, SizeLimitIsInclusive)
 TEST_F(FileBytes, UnreadablePathsFail)
 {
     const std::string paths[] = {
-        dir_.filePath("missing").toStdString(),
-        dir_.path().toStdString(),
+        m_dir.filePath("missing").toStdString(),
+        m_dir.path().toStdString(),
         "",
     };
     for (const auto& path : paths) {

@@ -13,7 +13,7 @@
 
 namespace {
 
-const platform::InstallLayout kLayout{QStringLiteral("../share/rovo-velora"), QStringLiteral("../libexec/rovo-velora")};
+const platform::InstallLayout Layout{QStringLiteral("../share/rovo-velora"), QStringLiteral("../libexec/rovo-velora")};
 
 // A prefix in a temporary folder, laid out from a list of folders and files to create.
 class InstallTree
@@ -23,18 +23,18 @@ public:
     {
         for (const QString& entry : entries) {
             if (entry.endsWith(QLatin1Char('/'))) {
-                EXPECT_TRUE(QDir(root_.path()).mkpath(entry)) << entry.toStdString();
+                EXPECT_TRUE(QDir(m_root.path()).mkpath(entry)) << entry.toStdString();
             } else {
-                EXPECT_TRUE(QDir(root_.path()).mkpath(QFileInfo(entry).path()));
-                QFile file(root_.filePath(entry));
+                EXPECT_TRUE(QDir(m_root.path()).mkpath(QFileInfo(entry).path()));
+                QFile file(m_root.filePath(entry));
                 EXPECT_TRUE(file.open(QIODevice::WriteOnly)) << entry.toStdString();
             }
         }
     }
-    QString path(const QString& relative) const { return QDir::cleanPath(root_.filePath(relative)); }
+    QString path(const QString& relative) const { return QDir::cleanPath(m_root.filePath(relative)); }
 
 private:
-    QTemporaryDir root_;
+    QTemporaryDir m_root;
 };
 
 struct DataCase
@@ -53,22 +53,22 @@ TEST_P(FindDataFolder, PicksTheFolderThatHoldsTheData)
 {
     const DataCase& c = GetParam();
     const InstallTree tree(c.entries);
-    EXPECT_EQ(platform::FindDataFolder(tree.path(QString::fromUtf8(c.bin)), kLayout).toStdString(),
+    EXPECT_EQ(platform::FindDataFolder(tree.path(QString::fromUtf8(c.bin)), Layout).toStdString(),
               (tree.path(QString::fromUtf8(c.expected)) + QLatin1Char('/')).toStdString());
 }
 
-const QStringList kShare{QStringLiteral("share/rovo-velora/pic/"), QStringLiteral("share/rovo-velora/lng/")};
+const QStringList Share{QStringLiteral("share/rovo-velora/pic/"), QStringLiteral("share/rovo-velora/lng/")};
 
 INSTANTIATE_TEST_SUITE_P(
     Layouts, FindDataFolder,
     testing::Values(
         DataCase{"BuildTreeOrWindows", {"bin/pic/", "bin/lng/", "bin/help/"}, "bin"},
-        DataCase{"BesideWinsOverAnInstall", QStringList{"bin/pic/", "bin/lng/"} + kShare, "bin"},
-        DataCase{"Installed", QStringList{"bin/"} + kShare, "share/rovo-velora"},
+        DataCase{"BesideWinsOverAnInstall", QStringList{"bin/pic/", "bin/lng/"} + Share, "bin"},
+        DataCase{"Installed", QStringList{"bin/"} + Share, "share/rovo-velora"},
         // Both folders must be beside it; one alone is somebody else's folder.
-        DataCase{"OnlyPicBeside", QStringList{"bin/pic/"} + kShare, "share/rovo-velora"},
-        DataCase{"OnlyLngBeside", QStringList{"bin/lng/"} + kShare, "share/rovo-velora"},
-        DataCase{"FilesNamedLikeTheFolders", QStringList{"bin/pic", "bin/lng"} + kShare, "share/rovo-velora"},
+        DataCase{"OnlyPicBeside", QStringList{"bin/pic/"} + Share, "share/rovo-velora"},
+        DataCase{"OnlyLngBeside", QStringList{"bin/lng/"} + Share, "share/rovo-velora"},
+        DataCase{"FilesNamedLikeTheFolders", QStringList{"bin/pic", "bin/lng"} + Share, "share/rovo-velora"},
         // Nothing anywhere: the install's place, so that a missing file is reported there.
         DataCase{"NoDataAtAll", {"bin/"}, "share/rovo-velora"},
         DataCase{"NonAsciiPrefix", {"Программы ü/bin/", "Программы ü/share/rovo-velora/pic/",
@@ -91,7 +91,7 @@ TEST_P(FindHelperProgram, PrefersTheOneBesideTheProgram)
 {
     const HelperCase& c = GetParam();
     const InstallTree tree(c.entries);
-    EXPECT_EQ(platform::FindHelperProgram(tree.path(QStringLiteral("bin")), QStringLiteral("rovo-metafile"), kLayout)
+    EXPECT_EQ(platform::FindHelperProgram(tree.path(QStringLiteral("bin")), QStringLiteral("rovo-metafile"), Layout)
                   .toStdString(),
               tree.path(QString::fromUtf8(c.expected)).toStdString());
 }

@@ -22,15 +22,15 @@ class UserRegistry : public testing::Test
 protected:
     void SetUp() override
     {
-        ASSERT_TRUE(root_.isValid());
-        QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, root_.path());
+        ASSERT_TRUE(m_root.isValid());
+        QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, m_root.path());
     }
 
     QString File() const { return QString::fromStdString(UserSettingsFile()); }
 
     void WriteRaw(const std::string& text) const
     {
-        ASSERT_TRUE(QDir(root_.path()).mkpath("VeloraLab"));
+        ASSERT_TRUE(QDir(m_root.path()).mkpath("VeloraLab"));
         std::ofstream out(UserSettingsFile(), std::ios::binary | std::ios::trunc);
         out << text;
     }
@@ -38,17 +38,17 @@ protected:
     QStringList Listing() const
     {
         QStringList all;
-        for (const auto& dir : {root_.path(), root_.path() + "/VeloraLab"})
+        for (const auto& dir : {m_root.path(), m_root.path() + "/VeloraLab"})
             all += QDir(dir).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
         return all;
     }
 
-    QTemporaryDir root_;
+    QTemporaryDir m_root;
 };
 
 TEST_F(UserRegistry, FileOfTheOrganisationAndApplication)
 {
-    EXPECT_EQ(File(), root_.path() + "/VeloraLab/FaceVelora.conf");
+    EXPECT_EQ(File(), m_root.path() + "/VeloraLab/FaceVelora.conf");
 }
 
 TEST_F(UserRegistry, WriteCreatesAndReadFindsTheValue)
@@ -129,7 +129,7 @@ TEST_F(UserRegistry, ValuesOfAnotherTypeAreRefused)
 
 TEST_F(UserRegistry, WriteFailsWhenTheFolderCannotBeMade)
 {
-    const QString blocker = root_.path() + "/plain";
+    const QString blocker = m_root.path() + "/plain";
     QFile file(blocker);
     ASSERT_TRUE(file.open(QIODevice::WriteOnly));
     file.close();

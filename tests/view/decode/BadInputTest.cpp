@@ -49,7 +49,7 @@ void PrintTo(const BadFile& param, std::ostream* out)
     *out << param.name;
 }
 
-const BadFile kBadFiles[] = {
+const BadFile BadFileCases[] = {
     // JPEG
     {"JpegTruncated", "a.jpg", [] { return Jpeg().left(Jpeg().size() / 2); }, "The JPEG file is truncated or corrupt"},
     {"JpegCorrupt", "a.jpg", [] { QByteArray j = Jpeg(); for (qsizetype i = FirstScanData(j); i < j.size() - 2; i += 5) j[i] = '\xFF'; return j; }, "The JPEG file is truncated or corrupt"},
@@ -93,13 +93,13 @@ const BadFile kBadFiles[] = {
 class BadFiles : public testing::TestWithParam<BadFile>
 {
 protected:
-    QTemporaryDir folder_;
+    QTemporaryDir m_folder;
 };
 
 TEST_P(BadFiles, FailWithAClearMessage)
 {
     const BadFile& bad = GetParam();
-    const QString path = folder_.filePath(QString::fromLatin1(bad.fileName));
+    const QString path = m_folder.filePath(QString::fromLatin1(bad.fileName));
     QFile file(path);
     ASSERT_TRUE(file.open(QIODevice::WriteOnly));
     file.write(bad.make());
@@ -112,7 +112,7 @@ TEST_P(BadFiles, FailWithAClearMessage)
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(All, BadFiles, testing::ValuesIn(kBadFiles),
+INSTANTIATE_TEST_SUITE_P(All, BadFiles, testing::ValuesIn(BadFileCases),
                          [](const testing::TestParamInfo<BadFile>& param) { return std::string(param.param.name); });
 
 std::string FailureOf(const QString& path)

@@ -13,15 +13,15 @@ public:
         static int argc = 1;
         static char name[] = "test_decode";
         static char* argv[] = {name, nullptr};
-        app_ = new QCoreApplication(argc, argv);
+        m_app = new QCoreApplication(argc, argv);
     }
-    void TearDown() override { delete app_; }
+    void TearDown() override { delete m_app; }
 
 private:
-    QCoreApplication* app_ = nullptr;
+    QCoreApplication* m_app = nullptr;
 };
 
-[[maybe_unused]] testing::Environment* const kEnvironment =
+[[maybe_unused]] testing::Environment* const RegisteredEnvironment =
     testing::AddGlobalTestEnvironment(new CoreApplicationEnvironment);
 
 }  // namespace

@@ -27,9 +27,9 @@ TEST(ExifOrientation, ReadsEveryValueInBothByteOrders)
 }
 
 // Offsets inside the payload: "Exif\0\0" is 6 bytes, so TIFF offset t is payload byte 6 + t.
-constexpr int kTiff = 6;
-constexpr int kIfd0 = kTiff + 8;
-constexpr int kEntry = kIfd0 + 2;
+constexpr int Tiff = 6;
+constexpr int Ifd0 = Tiff + 8;
+constexpr int Entry = Ifd0 + 2;
 
 struct BadPayload
 {
@@ -47,25 +47,25 @@ void SetByte(QByteArray& b, int at, int value)
     b[at] = static_cast<char>(value);
 }
 
-const BadPayload kBadPayloads[] = {
+const BadPayload BadPayloads[] = {
     {"empty", [] { return QByteArray(); }},
     {"not EXIF", [] { QByteArray b = ExifApp1(6); b[0] = 'X'; return b; }},
     {"XMP instead", [] { return QByteArray("http://ns.adobe.com/xap/1.0/\0<x/>", 34); }},
     {"only the EXIF id", [] { return ExifApp1(6).left(6); }},
-    {"TIFF header cut", [] { return ExifApp1(6).left(kTiff + 5); }},
-    {"unknown byte order", [] { QByteArray b = ExifApp1(6); b[kTiff] = 'X'; b[kTiff + 1] = 'X'; return b; }},
-    {"wrong TIFF magic", [] { QByteArray b = ExifApp1(6); SetByte(b, kTiff + 2, 43); return b; }},
-    {"IFD0 past the end", [] { QByteArray b = ExifApp1(6); SetByte(b, kTiff + 4, 200); return b; }},
-    {"IFD0 offset near 4 GB", [] { QByteArray b = ExifApp1(6); for (int i = 4; i < 8; ++i) SetByte(b, kTiff + i, 0xFF); return b; }},
-    {"IFD0 offset on the last byte", [] { QByteArray b = ExifApp1(6); SetByte(b, kTiff + 4, static_cast<int>(b.size()) - kTiff - 1); return b; }},
-    {"entry count past the end", [] { QByteArray b = ExifApp1(6); SetByte(b, kIfd0, 0xFF); SetByte(b, kIfd0 + 1, 0xFF); SetByte(b, kEntry, 0x13); return b; }},
-    {"entry cut short", [] { return ExifApp1(6).left(kEntry + 9); }},
-    {"value 0", [] { QByteArray b = ExifApp1(6); SetByte(b, kEntry + 8, 0); return b; }},
-    {"value 9", [] { QByteArray b = ExifApp1(6); SetByte(b, kEntry + 8, 9); return b; }},
-    {"value 0x0106", [] { QByteArray b = ExifApp1(6); SetByte(b, kEntry + 9, 1); return b; }},
-    {"type LONG", [] { QByteArray b = ExifApp1(6); SetByte(b, kEntry + 2, 4); return b; }},
-    {"count 0", [] { QByteArray b = ExifApp1(6); SetByte(b, kEntry + 4, 0); return b; }},
-    {"no orientation tag", [] { QByteArray b = ExifApp1(6); SetByte(b, kEntry, 0x13); return b; }},
+    {"TIFF header cut", [] { return ExifApp1(6).left(Tiff + 5); }},
+    {"unknown byte order", [] { QByteArray b = ExifApp1(6); b[Tiff] = 'X'; b[Tiff + 1] = 'X'; return b; }},
+    {"wrong TIFF magic", [] { QByteArray b = ExifApp1(6); SetByte(b, Tiff + 2, 43); return b; }},
+    {"IFD0 past the end", [] { QByteArray b = ExifApp1(6); SetByte(b, Tiff + 4, 200); return b; }},
+    {"IFD0 offset near 4 GB", [] { QByteArray b = ExifApp1(6); for (int i = 4; i < 8; ++i) SetByte(b, Tiff + i, 0xFF); return b; }},
+    {"IFD0 offset on the last byte", [] { QByteArray b = ExifApp1(6); SetByte(b, Tiff + 4, static_cast<int>(b.size()) - Tiff - 1); return b; }},
+    {"entry count past the end", [] { QByteArray b = ExifApp1(6); SetByte(b, Ifd0, 0xFF); SetByte(b, Ifd0 + 1, 0xFF); SetByte(b, Entry, 0x13); return b; }},
+    {"entry cut short", [] { return ExifApp1(6).left(Entry + 9); }},
+    {"value 0", [] { QByteArray b = ExifApp1(6); SetByte(b, Entry + 8, 0); return b; }},
+    {"value 9", [] { QByteArray b = ExifApp1(6); SetByte(b, Entry + 8, 9); return b; }},
+    {"value 0x0106", [] { QByteArray b = ExifApp1(6); SetByte(b, Entry + 9, 1); return b; }},
+    {"type LONG", [] { QByteArray b = ExifApp1(6); SetByte(b, Entry + 2, 4); return b; }},
+    {"count 0", [] { QByteArray b = ExifApp1(6); SetByte(b, Entry + 4, 0); return b; }},
+    {"no orientation tag", [] { QByteArray b = ExifApp1(6); SetByte(b, Entry, 0x13); return b; }},
 };
 
 class ExifBadPayload : public testing::TestWithParam<BadPayload>
@@ -77,7 +77,7 @@ TEST_P(ExifBadPayload, ReadsAsUpright)
     EXPECT_EQ(Read(GetParam().make()), 1);
 }
 
-INSTANTIATE_TEST_SUITE_P(All, ExifBadPayload, testing::ValuesIn(kBadPayloads),
+INSTANTIATE_TEST_SUITE_P(All, ExifBadPayload, testing::ValuesIn(BadPayloads),
                          [](const testing::TestParamInfo<BadPayload>& param) {
                              std::string name = param.param.name;
                              for (char& c : name)

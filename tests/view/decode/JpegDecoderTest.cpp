@@ -18,13 +18,13 @@
 
 namespace {
 
-QImage Decode(const QByteArray& jpeg, const PictureLimits& limits = kPhotoLimits)
+QImage Decode(const QByteArray& jpeg, const PictureLimits& limits = PhotoLimits)
 {
     return DecodeJpeg({reinterpret_cast<const std::uint8_t*>(jpeg.constData()), static_cast<std::size_t>(jpeg.size())},
                       limits);
 }
 
-std::string FailureOf(const QByteArray& jpeg, const PictureLimits& limits = kPhotoLimits)
+std::string FailureOf(const QByteArray& jpeg, const PictureLimits& limits = PhotoLimits)
 {
     try {
         Decode(jpeg, limits);
@@ -82,11 +82,11 @@ JpegOptions Options(void (*set)(JpegOptions&))
     set(options);
     return options;
 }
-const JpegOptions kProgressive = Options([](JpegOptions& o) { o.progressive = true; });
-const JpegOptions kSpectralOnly = Options([](JpegOptions& o) { o.spectralOnly = true; });
-const JpegOptions kArithmetic = Options([](JpegOptions& o) { o.arithmetic = true; });
-const JpegOptions kCmyk = Options([](JpegOptions& o) { o.colors = JpegOptions::Colors::Cmyk; });
-const JpegOptions kGray = Options([](JpegOptions& o) { o.colors = JpegOptions::Colors::Gray; });
+const JpegOptions ProgressiveOptions = Options([](JpegOptions& o) { o.progressive = true; });
+const JpegOptions SpectralOnlyOptions = Options([](JpegOptions& o) { o.spectralOnly = true; });
+const JpegOptions ArithmeticOptions = Options([](JpegOptions& o) { o.arithmetic = true; });
+const JpegOptions CmykOptions = Options([](JpegOptions& o) { o.colors = JpegOptions::Colors::Cmyk; });
+const JpegOptions GrayOptions = Options([](JpegOptions& o) { o.colors = JpegOptions::Colors::Gray; });
 
 JpegOptions WithExif(int orientation)
 {
@@ -98,17 +98,17 @@ JpegOptions WithExif(int orientation)
 INSTANTIATE_TEST_SUITE_P(
     All, JpegColors,
     testing::Values(ColorCase{"Baseline", {}},
-                    ColorCase{"Progressive", kProgressive},
-                    ColorCase{"SpectralScans", kSpectralOnly},
-                    ColorCase{"Arithmetic", kArithmetic},
-                    ColorCase{"AdobeCmyk", kCmyk}),
+                    ColorCase{"Progressive", ProgressiveOptions},
+                    ColorCase{"SpectralScans", SpectralOnlyOptions},
+                    ColorCase{"Arithmetic", ArithmeticOptions},
+                    ColorCase{"AdobeCmyk", CmykOptions}),
     [](const testing::TestParamInfo<ColorCase>& param) { return std::string(param.param.name); });
 
 TEST(JpegDecoder, GrayscaleBecomesEqualChannels)
 {
     QImage gray(32, 16, QImage::Format_RGB32);
     gray.fill(qRgb(90, 90, 90));
-    const QImage image = Decode(EncodeJpeg(gray, kGray));
+    const QImage image = Decode(EncodeJpeg(gray, GrayOptions));
     ExpectColor(image, 5, 5, qRgb(90, 90, 90), 2);
 }
 
@@ -116,7 +116,7 @@ TEST(JpegDecoder, CmykMixedColoursComeBack)
 {
     QImage mixed(16, 16, QImage::Format_RGB32);
     mixed.fill(qRgb(128, 64, 200));
-    const QImage image = Decode(EncodeJpeg(mixed, kCmyk));
+    const QImage image = Decode(EncodeJpeg(mixed, CmykOptions));
     ExpectColor(image, 8, 8, qRgb(128, 64, 200), 3);
 }
 
@@ -129,7 +129,7 @@ struct OrientationCase
     QRgb topRight;
 };
 
-constexpr QRgb kRed = 0xFFFF0000, kGreen = 0xFF00FF00, kBlue = 0xFF0000FF, kWhite = 0xFFFFFFFF;
+constexpr QRgb Red = 0xFFFF0000, Green = 0xFF00FF00, Blue = 0xFF0000FF, White = 0xFFFFFFFF;
 
 void PrintTo(const OrientationCase& param, std::ostream* out)
 {
@@ -162,18 +162,18 @@ TEST_P(JpegOrientation, ShowsThePhotoUpright)
 }
 
 INSTANTIATE_TEST_SUITE_P(All, JpegOrientation,
-                         testing::Values(OrientationCase{1, kRed, kGreen}, OrientationCase{2, kGreen, kRed},
-                                         OrientationCase{3, kWhite, kBlue}, OrientationCase{4, kBlue, kWhite},
-                                         OrientationCase{5, kRed, kBlue}, OrientationCase{6, kBlue, kRed},
-                                         OrientationCase{7, kWhite, kGreen}, OrientationCase{8, kGreen, kWhite}),
+                         testing::Values(OrientationCase{1, Red, Green}, OrientationCase{2, Green, Red},
+                                         OrientationCase{3, White, Blue}, OrientationCase{4, Blue, White},
+                                         OrientationCase{5, Red, Blue}, OrientationCase{6, Blue, Red},
+                                         OrientationCase{7, White, Green}, OrientationCase{8, Green, White}),
                          [](const testing::TestParamInfo<OrientationCase>& param) {
                              return "Orientation" + std::to_string(param.param.orientation);
                          });
 
 TEST(JpegDecoder, ScanLimitLetsRealFilesThroughAndStopsFloods)
 {
-    const QByteArray jpeg = EncodeJpeg(QuadrantPicture(16, 16), kSpectralOnly);
-    ExpectQuadrants(Decode(WithRepeatedLastScan(jpeg, kMaxJpegScans)));
+    const QByteArray jpeg = EncodeJpeg(QuadrantPicture(16, 16), SpectralOnlyOptions);
+    ExpectQuadrants(Decode(WithRepeatedLastScan(jpeg, MaxJpegScans)));
     const std::string failure = FailureOf(WithRepeatedLastScan(jpeg, 5000));
     EXPECT_NE(failure.find("more than 1000 scans"), std::string::npos) << failure;
 }
@@ -199,11 +199,11 @@ void PrintTo(const FailureCase& param, std::ostream* out)
 
 QByteArray Good() { return EncodeJpeg(QuadrantPicture(64, 64)); }
 
-const FailureCase kFailures[] = {
+const FailureCase Failures[] = {
     {"CutInTheMiddle", [] { return Good().left(Good().size() / 2); }, "The JPEG file is truncated or corrupt (Premature end of JPEG file)"},
     {"CutInTheHeader", [] { return Good().left(FirstScanData(Good()) - 4); }, "The JPEG file is truncated or corrupt"},
     {"CutBeforeTheLastRows", [] { return Good().left(Good().size() - 40); }, "The JPEG file is truncated or corrupt"},
-    {"ProgressiveCut", [] { const QByteArray j = EncodeJpeg(QuadrantPicture(64, 64), kProgressive); return j.left(j.size() * 3 / 4); }, "The JPEG file is truncated or corrupt"},
+    {"ProgressiveCut", [] { const QByteArray j = EncodeJpeg(QuadrantPicture(64, 64), ProgressiveOptions); return j.left(j.size() * 3 / 4); }, "The JPEG file is truncated or corrupt"},
     {"GarbageInTheData", [] { QByteArray j = Good(); for (qsizetype i = FirstScanData(j) + 10; i < j.size() - 10; i += 7) j[i] = '\xFF'; return j; }, "The JPEG file is truncated or corrupt (Corrupt JPEG data"},
     {"NotAJpeg", [] { return QByteArray("BM this is a bitmap, not a JPEG"); }, "The file is not a valid JPEG picture"},
     {"OnlyTheStartMarker", [] { return QByteArray("\xFF\xD8", 2); }, "The JPEG file is truncated or corrupt"},
@@ -223,7 +223,7 @@ TEST_P(JpegFailures, FailWithAClearMessage)
     EXPECT_EQ(failure.rfind(GetParam().message, 0), 0u) << failure;
 }
 
-INSTANTIATE_TEST_SUITE_P(All, JpegFailures, testing::ValuesIn(kFailures),
+INSTANTIATE_TEST_SUITE_P(All, JpegFailures, testing::ValuesIn(Failures),
                          [](const testing::TestParamInfo<FailureCase>& param) { return std::string(param.param.name); });
 
 // A damaged file opens when every row still comes from its own data, whatever libjpeg warned
@@ -259,24 +259,24 @@ QByteArray WithoutEndMarker(const QByteArray& j) { return j.chopped(2); }
 QByteArray StrayBytesAt(QByteArray j, qsizetype at) { return j.insert(at, QByteArray("\x12\x34\x00\x56", 4)); }
 QByteArray CutAtScan(const QByteArray& j, std::size_t scan) { return j.left(MarkerOffsets(j, 0xDA).at(scan)); }
 
-const DamageCase kDamage[] = {
+const DamageCase Damage[] = {
     {"BaselineWithoutEndMarker", {}, WithoutEndMarker, true},
-    {"ProgressiveWithoutEndMarker", kProgressive, WithoutEndMarker, true},
+    {"ProgressiveWithoutEndMarker", ProgressiveOptions, WithoutEndMarker, true},
     {"ScanPerComponentWithoutEndMarker", ScanPerComponent(), WithoutEndMarker, true},
     {"RestartsWithoutEndMarker", Restarts(), WithoutEndMarker, true},
     {"BytesAfterTheEndMarker", {}, [](const QByteArray& j) { return j + QByteArray("\x00\xFF\xD8 trailing data", 17); }, true},
     {"StrayBytesBeforeTheScan", {}, [](const QByteArray& j) { return StrayBytesAt(j, MarkerOffsets(j, 0xDA).front()); }, true},
     {"StrayBytesBeforeARestartMarker", Restarts(), [](const QByteArray& j) { return StrayBytesAt(j, MarkerOffsets(j, 0xD0).front()); }, true},
-    {"StrayBytesBetweenProgressiveScans", kProgressive, [](const QByteArray& j) { return StrayBytesAt(j, MarkerOffsets(j, 0xDA).at(3)); }, true},
+    {"StrayBytesBetweenProgressiveScans", ProgressiveOptions, [](const QByteArray& j) { return StrayBytesAt(j, MarkerOffsets(j, 0xDA).at(3)); }, true},
     {"CutInTheScanData", {}, [](const QByteArray& j) { return j.left((FirstScanData(j) + j.size()) / 2); }, false},
     {"RestartsCutInTheScanData", Restarts(), [](const QByteArray& j) { return j.left(MarkerOffsets(j, 0xD0).front()); }, false},
-    {"ProgressiveCutAfterItsFirstScan", kProgressive, [](const QByteArray& j) { return CutAtScan(j, 1); }, false},
-    {"ProgressiveCutBeforeItsLastScan", kProgressive, [](const QByteArray& j) { return CutAtScan(j, MarkerOffsets(j, 0xDA).size() - 1); }, false},
-    {"SpectralScansCutAfterTheDcScan", kSpectralOnly, [](const QByteArray& j) { return CutAtScan(j, 1); }, false},
+    {"ProgressiveCutAfterItsFirstScan", ProgressiveOptions, [](const QByteArray& j) { return CutAtScan(j, 1); }, false},
+    {"ProgressiveCutBeforeItsLastScan", ProgressiveOptions, [](const QByteArray& j) { return CutAtScan(j, MarkerOffsets(j, 0xDA).size() - 1); }, false},
+    {"SpectralScansCutAfterTheDcScan", SpectralOnlyOptions, [](const QByteArray& j) { return CutAtScan(j, 1); }, false},
     {"ScanPerComponentCutAfterTheFirstScan", ScanPerComponent(), [](const QByteArray& j) { return CutAtScan(j, 1); }, false},
     // Arithmetic-coded data runs out without a warning, so a cut cannot be told from a complete
     // scan: such a file without its end marker is refused.
-    {"ArithmeticWithoutEndMarker", kArithmetic, WithoutEndMarker, false},
+    {"ArithmeticWithoutEndMarker", ArithmeticOptions, WithoutEndMarker, false},
 };
 
 class JpegDamage : public testing::TestWithParam<DamageCase>
@@ -317,7 +317,7 @@ TEST_P(JpegDamage, OpensOnlyWhenEveryRowIsTheFilesOwn)
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(All, JpegDamage, testing::ValuesIn(kDamage),
+INSTANTIATE_TEST_SUITE_P(All, JpegDamage, testing::ValuesIn(Damage),
                          [](const testing::TestParamInfo<DamageCase>& param) { return std::string(param.param.name); });
 
 TEST(JpegDecoder, SmallerLimitsAreHonoured)

@@ -37,7 +37,7 @@ void PrintTo(const DrawnCase& param, std::ostream* out)
     *out << param.name;
 }
 
-const DrawnCase kDrawn[] = {
+const DrawnCase Drawn[] = {
     {"PlaceableWmf", [] { return MakeWmf(200, 100, qRgb(255, 0, 0)); }, MetafileKind::Wmf, {200, 100}, qRgb(255, 0, 0)},
     {"WmfWithoutSize", [] { return MakeWmf(200, 100, qRgb(0, 0, 255), false); }, MetafileKind::Wmf, {1024, 512}, qRgb(0, 0, 255)},
     {"Emf", [] { return MakeEmf(200, 100, qRgb(0, 128, 0)); }, MetafileKind::Emf, {200, 100}, qRgb(0, 128, 0)},
@@ -59,7 +59,7 @@ TEST_P(MetafileDrawing, FillsItsDeclaredSize)
         EXPECT_EQ(image.pixel(p), c.color) << p.x() << "," << p.y();
 }
 
-INSTANTIATE_TEST_SUITE_P(All, MetafileDrawing, testing::ValuesIn(kDrawn),
+INSTANTIATE_TEST_SUITE_P(All, MetafileDrawing, testing::ValuesIn(Drawn),
                          [](const testing::TestParamInfo<DrawnCase>& param) { return std::string(param.param.name); });
 
 TEST(MetafileSize, ReadsTheDeclaredSizeOfEachHeader)
@@ -84,28 +84,28 @@ TEST(MetafileSize, ReadsTheDeclaredSizeOfEachHeader)
 
 TEST(MetafileSize, RenderSizeIsCheckedThenCapped)
 {
-    EXPECT_EQ(RenderSize({200, 100}, kPhotoLimits), QSize(200, 100));
-    EXPECT_EQ(RenderSize({8192, 100}, kPhotoLimits), QSize(4096, 50));
-    EXPECT_EQ(RenderSize({0.3, 5000}, kPhotoLimits), QSize(1, 4096));
+    EXPECT_EQ(RenderSize({200, 100}, PhotoLimits), QSize(200, 100));
+    EXPECT_EQ(RenderSize({8192, 100}, PhotoLimits), QSize(4096, 50));
+    EXPECT_EQ(RenderSize({0.3, 5000}, PhotoLimits), QSize(1, 4096));
     EXPECT_EQ(DefaultDrawingSize(300, 100), QSizeF(1024, 1024.0 / 3));
     EXPECT_EQ(DefaultDrawingSize(0, 0), QSizeF(1024, 1024));
     for (const QSizeF bad : {QSizeF(0, 10), QSizeF(-5, 10), QSizeF(70000, 10), QSizeF(20000, 20000), QSizeF(1e300, 1)})
-        EXPECT_THROW(RenderSize(bad, kPhotoLimits), PictureError) << bad.width() << " x " << bad.height();
+        EXPECT_THROW(RenderSize(bad, PhotoLimits), PictureError) << bad.width() << " x " << bad.height();
 }
 
 // Sets the helper's test hook for one test.
 class HelperFault : public testing::Test
 {
 protected:
-    void TearDown() override { qunsetenv(metafile_protocol::kFaultVariable); }
+    void TearDown() override { qunsetenv(metafile_protocol::FaultVariable); }
 
     static std::string FailureWith(const char* fault, const MetafileRenderOptions& options, qint64* elapsedMs)
     {
-        qputenv(metafile_protocol::kFaultVariable, fault);
+        qputenv(metafile_protocol::FaultVariable, fault);
         QElapsedTimer timer;
         timer.start();
         try {
-            RenderMetafile(MakeWmf(50, 50, 0), MetafileKind::Wmf, kPhotoLimits, options);
+            RenderMetafile(MakeWmf(50, 50, 0), MetafileKind::Wmf, PhotoLimits, options);
         } catch (const PictureError& error) {
             *elapsedMs = timer.elapsed();
             return error.what();
@@ -132,7 +132,7 @@ TEST_F(HelperFault, AHangingHelperIsKilledAtTheTimeLimit)
     ASSERT_TRUE(file.open(QIODevice::WriteOnly));
     file.write(MakeWmf(50, 50, 0));
     file.close();
-    qputenv(metafile_protocol::kFaultVariable, "hang");
+    qputenv(metafile_protocol::FaultVariable, "hang");
     QElapsedTimer timer;
     timer.start();
     EXPECT_THROW(

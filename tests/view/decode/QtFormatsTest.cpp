@@ -92,11 +92,11 @@ std::vector<unsigned char> QuadrantIndices(int w, int h)
     return indices;
 }
 
-const std::vector<QRgb> kPalette{qRgb(255, 0, 0), qRgb(0, 255, 0), qRgb(0, 0, 255), qRgb(255, 255, 255)};
+const std::vector<QRgb> Palette{qRgb(255, 0, 0), qRgb(0, 255, 0), qRgb(0, 0, 255), qRgb(255, 255, 255)};
 
 QByteArray Gif(int w = 40, int h = 30)
 {
-    return MakeGif(w, h, kPalette, QuadrantIndices(w, h));
+    return MakeGif(w, h, Palette, QuadrantIndices(w, h));
 }
 
 TEST(QtPictureDecoder, DecodesEachFormatToTheRightSizeAndColours)
@@ -147,7 +147,7 @@ TEST(QtPictureDecoder, RaisesQtsAllocationLimitOnlyWhileReading)
     // Qt draws GIF frames on a 32-bit canvas: 6000 × 6000 needs 144 MB, above Qt's default
     // limit of 128 MB, though far below our own cap.
     const int before = QImageReader::allocationLimit();
-    const QByteArray gif = MakeGif(6000, 6000, kPalette, std::vector<unsigned char>(36'000'000, 2));
+    const QByteArray gif = MakeGif(6000, 6000, Palette, std::vector<unsigned char>(36'000'000, 2));
     const QImage image = DecodeWithQtReader(gif, QtPictureFormat::Gif);
     EXPECT_EQ(image.size(), QSize(6000, 6000));
     EXPECT_EQ(image.pixel(5999, 5999), qRgb(0, 0, 255));
@@ -163,12 +163,12 @@ TEST(GifCheck, AgreesWithQtOnCompressedData)
     for (int y = 0; y < h; ++y)
         for (int x = 0; x < w; ++x)
             indices.push_back(static_cast<unsigned char>((x * 7 + y * 3 + x * y) % 4));
-    const QByteArray gif = MakeGif(w, h, kPalette, indices);
+    const QByteArray gif = MakeGif(w, h, Palette, indices);
     ASSERT_TRUE(GifFirstFrameComplete(Bytes(gif)));
     const QImage image = DecodeWithQtReader(gif, QtPictureFormat::Gif);
     for (int y = 0; y < h; y += 7)
         for (int x = 0; x < w; x += 5)
-            ASSERT_EQ(image.pixel(x, y), kPalette[indices[static_cast<std::size_t>(y * w + x)]]) << x << "," << y;
+            ASSERT_EQ(image.pixel(x, y), Palette[indices[static_cast<std::size_t>(y * w + x)]]) << x << "," << y;
     EXPECT_FALSE(GifFirstFrameComplete(Bytes(gif.left(gif.size() * 2 / 3))));
 }
 
@@ -234,7 +234,7 @@ void PrintTo(const FormatFailure& param, std::ostream* out)
     *out << param.name;
 }
 
-const FormatFailure kFailures[] = {
+const FormatFailure Failures[] = {
     {"BmpCut", [] { return EncodeWithQt(QuadrantPicture(40, 30), "bmp").chopped(100); }, QtPictureFormat::Bmp, "The BMP file is truncated or corrupt"},
     {"BmpRunLengthCut", [] { return Rle8Bmp().chopped(5); }, QtPictureFormat::Bmp, "The BMP file is truncated or corrupt"},
     {"BmpHeaderOnly", [] { return EncodeWithQt(QuadrantPicture(40, 30), "bmp").left(30); }, QtPictureFormat::Bmp, "The file is not a valid BMP picture"},
@@ -242,8 +242,8 @@ const FormatFailure kFailures[] = {
     {"BmpGif", [] { return Gif(); }, QtPictureFormat::Bmp, "The file is not a valid BMP picture"},
     {"GifCut", [] { return Gif().chopped(10); }, QtPictureFormat::Gif, "The GIF file is truncated or corrupt"},
     {"GifBmp", [] { return EncodeWithQt(QuadrantPicture(4, 4), "bmp"); }, QtPictureFormat::Gif, "The file is not a valid GIF picture"},
-    {"GifZeroWidth", [] { return MakeGif(0, 30, kPalette, {}); }, QtPictureFormat::Gif, "The picture is empty"},
-    {"GifHuge", [] { return MakeGif(65535, 65535, kPalette, {0, 1, 2}); }, QtPictureFormat::Gif, "The picture is too large (65535 \u00d7 65535 pixels)"},
+    {"GifZeroWidth", [] { return MakeGif(0, 30, Palette, {}); }, QtPictureFormat::Gif, "The picture is empty"},
+    {"GifHuge", [] { return MakeGif(65535, 65535, Palette, {0, 1, 2}); }, QtPictureFormat::Gif, "The picture is too large (65535 \u00d7 65535 pixels)"},
     {"IcoCut", [] { return EncodeWithQt(QuadrantPicture(40, 30), "ico").chopped(50); }, QtPictureFormat::Ico, "The icon file is truncated or corrupt"},
     {"IcoJpeg", [] { return EncodeJpeg(QuadrantPicture(16, 16)); }, QtPictureFormat::Ico, "The file is not a valid icon picture"},
 };
@@ -258,7 +258,7 @@ TEST_P(QtFormatFailures, FailWithAClearMessage)
     EXPECT_EQ(failure.rfind(GetParam().message, 0), 0u) << failure;
 }
 
-INSTANTIATE_TEST_SUITE_P(All, QtFormatFailures, testing::ValuesIn(kFailures),
+INSTANTIATE_TEST_SUITE_P(All, QtFormatFailures, testing::ValuesIn(Failures),
                          [](const testing::TestParamInfo<FormatFailure>& param) { return std::string(param.param.name); });
 
 }  // namespace

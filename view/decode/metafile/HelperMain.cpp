@@ -35,7 +35,7 @@ QByteArray ReadStandardInput()
     std::size_t got = 0;
     while ((got = std::fread(chunk, 1, sizeof chunk, stdin)) > 0) {
         data.append(chunk, static_cast<qsizetype>(got));
-        if (data.size() > protocol::kMaxInputBytes)
+        if (data.size() > protocol::MaxInputBytes)
             throw PictureError("The metafile is too large");
     }
     return data;
@@ -43,10 +43,10 @@ QByteArray ReadStandardInput()
 
 bool WriteStandardOutput(const QImage& image)
 {
-    char header[protocol::kHeaderBytes];
+    char header[protocol::HeaderBytes];
     const quint32 size[2] = {static_cast<quint32>(image.width()), static_cast<quint32>(image.height())};
-    std::memcpy(header, protocol::kMagic, sizeof protocol::kMagic);
-    std::memcpy(header + sizeof protocol::kMagic, size, sizeof size);
+    std::memcpy(header, protocol::Magic, sizeof protocol::Magic);
+    std::memcpy(header + sizeof protocol::Magic, size, sizeof size);
     if (std::fwrite(header, 1, sizeof header, stdout) != sizeof header)
         return false;
     const auto rowBytes = static_cast<std::size_t>(image.width()) * 4;
@@ -59,7 +59,7 @@ bool WriteStandardOutput(const QImage& image)
 // The test hook of MetafileProtocol.h.
 void ActOnTestFault()
 {
-    const QByteArray fault = qgetenv(protocol::kFaultVariable);
+    const QByteArray fault = qgetenv(protocol::FaultVariable);
     if (fault == "hang") {
         for (;;)
             std::this_thread::sleep_for(std::chrono::seconds(1));
@@ -68,13 +68,13 @@ void ActOnTestFault()
         std::abort();
     if (fault == "exhaust-memory") {
         // At most 4 GB, so a test on a machine where the limit failed cannot take it all.
-        constexpr std::size_t kBlock = std::size_t{64} << 20;
+        constexpr std::size_t Block = std::size_t{64} << 20;
         std::vector<void*> blocks;
         while (blocks.size() < 64) {
-            void* block = std::malloc(kBlock);
+            void* block = std::malloc(Block);
             if (block == nullptr)
                 break;
-            std::memset(block, 1, kBlock);
+            std::memset(block, 1, Block);
             blocks.push_back(block);
         }
         const bool limited = blocks.size() < 64;
@@ -119,7 +119,7 @@ int main(int argc, char** argv)
 #endif
     if (argc != 4 || (std::strcmp(argv[1], "wmf") != 0 && std::strcmp(argv[1], "emf") != 0)) {
         std::fputs("usage: rovo-metafile wmf|emf <max pixels> <max side> < metafile > pixels\n", stderr);
-        return protocol::kExitUsage;
+        return protocol::ExitUsage;
     }
     const bool wmf = std::strcmp(argv[1], "wmf") == 0;
     PictureLimits limits;
@@ -137,11 +137,11 @@ int main(int argc, char** argv)
         const QImage image = Render(data, wmf, limits);
         if (!WriteStandardOutput(image))
             return EXIT_FAILURE;
-        return protocol::kExitOk;
+        return protocol::ExitOk;
     } catch (const PictureError& error) {
         std::fputs(error.what(), stderr);
-        return protocol::kExitBadPicture;
+        return protocol::ExitBadPicture;
     } catch (const std::bad_alloc&) {
-        return protocol::kExitOutOfMemory;
+        return protocol::ExitOutOfMemory;
     }
 }

@@ -7,11 +7,11 @@
 
 namespace {
 
-constexpr double kScreenDpi = 96.0;
-constexpr double kHundredthsOfMmPerInch = 2540.0;
-constexpr std::uint32_t kPlaceableKey = 0x9AC6CDD7;
-constexpr std::uint32_t kEmfSignature = 0x464D4520;  // " EMF"
-constexpr std::size_t kEmfHeaderBytes = 88;
+constexpr double ScreenDpi = 96.0;
+constexpr double HundredthsOfMmPerInch = 2540.0;
+constexpr std::uint32_t PlaceableKey = 0x9AC6CDD7;
+constexpr std::uint32_t EmfSignature = 0x464D4520;  // " EMF"
+constexpr std::size_t EmfHeaderBytes = 88;
 
 std::uint32_t U32(std::span<const std::uint8_t> d, std::size_t at)
 {
@@ -38,31 +38,31 @@ std::int64_t RoundSide(double side)
 
 std::optional<QSizeF> WmfDeclaredSize(std::span<const std::uint8_t> d)
 {
-    if (d.size() < 22 || U32(d, 0) != kPlaceableKey)
+    if (d.size() < 22 || U32(d, 0) != PlaceableKey)
         return std::nullopt;
     const double unitsPerInch = d[14] | d[15] << 8;
     if (unitsPerInch <= 0)
         return std::nullopt;
     const double width = std::abs(I16(d, 10) - I16(d, 6));
     const double height = std::abs(I16(d, 12) - I16(d, 8));
-    return QSizeF(width * kScreenDpi / unitsPerInch, height * kScreenDpi / unitsPerInch);
+    return QSizeF(width * ScreenDpi / unitsPerInch, height * ScreenDpi / unitsPerInch);
 }
 
 std::optional<QSizeF> EmfDeclaredSize(std::span<const std::uint8_t> d)
 {
-    if (d.size() < kEmfHeaderBytes || U32(d, 0) != 1 || U32(d, 40) != kEmfSignature)
+    if (d.size() < EmfHeaderBytes || U32(d, 0) != 1 || U32(d, 40) != EmfSignature)
         return std::nullopt;
     const double frameWidth = I32(d, 32) - I32(d, 24), frameHeight = I32(d, 36) - I32(d, 28);
     if (frameWidth > 0 && frameHeight > 0)
-        return QSizeF(frameWidth * kScreenDpi / kHundredthsOfMmPerInch,
-                      frameHeight * kScreenDpi / kHundredthsOfMmPerInch);
+        return QSizeF(frameWidth * ScreenDpi / HundredthsOfMmPerInch,
+                      frameHeight * ScreenDpi / HundredthsOfMmPerInch);
     // Bounds are inclusive: (0, 0, -1, -1) is the empty picture.
     return QSizeF(std::max(0.0, I32(d, 16) - I32(d, 8) + 1), std::max(0.0, I32(d, 20) - I32(d, 12) + 1));
 }
 
 QSizeF DefaultDrawingSize(double drawingWidth, double drawingHeight)
 {
-    const double side = metafile_protocol::kDefaultRenderSide;
+    const double side = metafile_protocol::DefaultRenderSide;
     if (!(drawingWidth > 0 && drawingHeight > 0 && std::isfinite(drawingWidth) && std::isfinite(drawingHeight)))
         return QSizeF(side, side);
     const double scale = side / std::max(drawingWidth, drawingHeight);
@@ -73,6 +73,6 @@ QSize RenderSize(QSizeF declared, const PictureLimits& limits)
 {
     const std::int64_t width = RoundSide(declared.width()), height = RoundSide(declared.height());
     CheckPictureSize(width, height, limits);
-    const double scale = std::min(1.0, double{metafile_protocol::kMaxRenderSide} / double(std::max(width, height)));
+    const double scale = std::min(1.0, double{metafile_protocol::MaxRenderSide} / double(std::max(width, height)));
     return QSize(static_cast<int>(RoundSide(double(width) * scale)), static_cast<int>(RoundSide(double(height) * scale)));
 }

@@ -19,9 +19,9 @@ std::optional<QSizeF> WmfDeclaredSize(std::span<const std::uint8_t> file);
 std::optional<QSizeF> EmfDeclaredSize(std::span<const std::uint8_t> file);
 
 // The size for a metafile that declares none: the drawing's proportions, with its longer side
-// metafile_protocol::kDefaultRenderSide (a square when the proportions are unknown).
+// metafile_protocol::DefaultRenderSide (a square when the proportions are unknown).
 QSizeF DefaultDrawingSize(double drawingWidth, double drawingHeight);
 
 // The declared size, rounded, checked against the limits (throws PictureError when empty or too
-// large), then scaled down to fit metafile_protocol::kMaxRenderSide, keeping its proportions.
+// large), then scaled down to fit metafile_protocol::MaxRenderSide, keeping its proportions.
 QSize RenderSize(QSizeF declared, const PictureLimits& limits);

@@ -22,6 +22,6 @@ public:
     QByteArray Convert(QSize size);
 
 private:
-    _wmfAPI* api_ = nullptr;
-    float bbox_[4] = {};  // the scanned bounding box: left, top, right, bottom
+    _wmfAPI* m_api = nullptr;
+    float m_bbox[4] = {};  // the scanned bounding box: left, top, right, bottom
 };
