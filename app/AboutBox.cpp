@@ -14,7 +14,7 @@
 namespace {
 
 // The site's name as the user knows it: the address without its scheme and trailing "/".
-QString siteName(QString address)
+QString SiteName(QString address)
 {
     const qsizetype scheme = address.indexOf(QStringLiteral("://"));
     if (scheme >= 0)
@@ -24,7 +24,7 @@ QString siteName(QString address)
     return address;
 }
 
-QLabel* label(QWidget* parent, const char* name, const QString& text, const QRect& geometry)
+QLabel* Label(QWidget* parent, const char* name, const QString& text, const QRect& geometry)
 {
     auto* l = new QLabel(text, parent);
     l->setObjectName(QString::fromLatin1(name));
@@ -62,7 +62,7 @@ TAboutBox::TAboutBox(QWidget* owner)
     icon.setDevicePixelRatio(2.0);
     ImgIco->setPixmap(icon);
 
-    LabProgramName = label(this, "LabProgramName", QStringLiteral("Rovo Velora"), QRect(75, 9, 180, 57));
+    LabProgramName = Label(this, "LabProgramName", QStringLiteral("Rovo Velora"), QRect(75, 9, 180, 57));
     QFont nameFont(QStringLiteral("Comic Sans MS"));
     nameFont.setPixelSize(19);
     LabProgramName->setFont(nameFont);
@@ -70,21 +70,21 @@ TAboutBox::TAboutBox(QWidget* owner)
 
     QFont bold = font();
     bold.setBold(true);
-    LabVer = label(this, "LabVer", QStringLiteral("Version:"), QRect(18, 86, 72, 24));
+    LabVer = Label(this, "LabVer", QStringLiteral("Version:"), QRect(18, 86, 72, 24));
     LabVer->setFont(bold);
-    LabVerValue = label(this, "LabVerValue", QString::fromUtf8(ProgramVersion), QRect(92, 86, 150, 24));
+    LabVerValue = Label(this, "LabVerValue", QString::fromUtf8(ProgramVersion), QRect(92, 86, 150, 24));
     QFont larger = bold;
     larger.setPointSizeF(bold.pointSizeF() * 1.4);
     LabVerValue->setFont(larger);
 
-    LabCopyright = label(this, "LabCopyright", QStringLiteral("\u00a9 2026 VeloraLab"), QRect(18, 206, 230, 20));
+    LabCopyright = Label(this, "LabCopyright", QStringLiteral("\u00a9 2026 VeloraLab"), QRect(18, 206, 230, 20));
 
     LabHomePage = new TNpsUrl(this);
     LabHomePage->setObjectName(QStringLiteral("LabHomePage"));
     LabHomePage->Protocol = TProtocol::ptNONE;
     LabHomePage->Url = MakerSiteUrl;
     LabHomePage->setOpener({});  // the attached handler opens the site
-    LabHomePage->setText(siteName(QString::fromUtf8(MakerSiteUrl)));
+    LabHomePage->setText(SiteName(QString::fromUtf8(MakerSiteUrl)));
     LabHomePage->setGeometry(18, 228, 230, 24);
 }
 

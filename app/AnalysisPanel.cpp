@@ -1,5 +1,7 @@
 #include "app/AnalysisPanel.h"
 
+#include "platform/core/Utf8Text.h"
+
 #include <QPainter>
 #include <QPainterPath>
 
@@ -12,7 +14,7 @@ constexpr int RowHeight = 16;
 constexpr int Margin = 6;
 constexpr float BarRangePercent = 20.0f;  // a bar at full length is a deviation of 20 %
 
-QString number(float value, int decimals)
+QString Number(float value, int decimals)
 {
     return QString::number(static_cast<double>(value), 'f', decimals);
 }
@@ -57,8 +59,8 @@ void TAnalysisPanel::paintEvent(QPaintEvent* event)
     };
 
     for (std::size_t i = 0; i < m_analysis.distances.size(); ++i)
-        line(QStringLiteral("D%1  %2").arg(i + 1).arg(number(m_analysis.distances[i], 1)));
-    line(QStringLiteral("E  %1").arg(number(m_analysis.facePosition, 1)));
+        line(QStringLiteral("D%1  %2").arg(i + 1).arg(Number(m_analysis.distances[i], 1)));
+    line(QStringLiteral("E  %1").arg(Number(m_analysis.facePosition, 1)));
     y += RowHeight / 2;
 
     line(QStringLiteral("\u03c6 = 1.618"));
@@ -73,9 +75,9 @@ void TAnalysisPanel::paintEvent(QPaintEvent* event)
         else if (row.failed)
             value = QString::fromStdString(row.failure);
         else
-            value = number(row.value, 4);
+            value = Number(row.value, 4);
         p.drawText(Margin, y, QStringLiteral("r%1").arg(i));
-        p.drawText(formulaLeft, y, QString::fromUtf8(row.formula.data(), static_cast<qsizetype>(row.formula.size())));
+        p.drawText(formulaLeft, y, platform::FromUtf8(row.formula));
         // A failure names itself in full below the rows; here it takes what room there is.
         p.drawText(valueLeft, y, p.fontMetrics().elidedText(value, Qt::ElideRight, Margin + w - valueLeft));
         if (!row.missing && !row.failed) {

@@ -21,7 +21,7 @@
 
 namespace {
 
-const std::vector<std::pair<int, QString>>& actionPictures()
+const std::vector<std::pair<int, QString>>& ActionPictures()
 {
     static const std::vector<std::pair<int, QString>> pictures{
         {0, QStringLiteral(":/icons/open.svg")},
@@ -39,7 +39,7 @@ const std::vector<std::pair<int, QString>>& actionPictures()
     return pictures;
 }
 
-const std::vector<std::pair<int, QString>>& markPictures()
+const std::vector<std::pair<int, QString>>& MarkPictures()
 {
     static const std::vector<std::pair<int, QString>> pictures{
         {0, QStringLiteral(":/icons/mark-untouched.svg")},
@@ -53,10 +53,10 @@ const std::vector<std::pair<int, QString>>& markPictures()
 
 TMainForm::TMainForm(platform::ErrorDisplay& errorDisplay, QWidget* parent)
     : QMainWindow(parent)
-    , ImgListAction(QSize(32, 32), actionPictures())
-    , ImgListToolPanel(QSize(8, 8), markPictures())
+    , ImgListAction(QSize(32, 32), ActionPictures())
+    , ImgListToolPanel(QSize(8, 8), MarkPictures())
     , SelectedMarker(Markers.SelectedMarker())
-    , ResizeFrame(Markers.Frame())
+    , ResizeFrame(Markers.frame())
     , m_errorDisplay(errorDisplay)
 {
     setObjectName(QStringLiteral("MainForm"));
@@ -72,7 +72,7 @@ TMainForm::TMainForm(platform::ErrorDisplay& errorDisplay, QWidget* parent)
     attachNudgeKeys();
     attachDragFeedback();
     buildStatusBar();
-    AcceptPhotoDrops();
+    acceptPhotoDrops();
     // Until the platform tells the frame (at the first show), the client takes the whole size.
     resize(OuterSize);
     FormCreate();
@@ -101,8 +101,8 @@ void TMainForm::FormShow()
 {
     // The steps run in this order; a failure skips the rest of them.
     Translate();
-    AttachErrorWindowHelp();
-    RebuildLanguageMenu();
+    attachErrorWindowHelp();
+    rebuildLanguageMenu();
     if (CrossLayerH == nullptr || CrossLayerV == nullptr)
         CreateCrossCursor();
 }
@@ -174,7 +174,7 @@ void TMainForm::ShowError(const std::string& message)
         m_errorDisplay.showError(text);
 }
 
-void TMainForm::SetActionHint(QAction& action, const std::string& hint)
+void TMainForm::setActionHint(QAction& action, const std::string& hint)
 {
     const HintParts parts = SplitHint(hint);
     action.setToolTip(QString::fromStdString(parts.shortText));

@@ -118,7 +118,7 @@ public:
 
     // Sets a command's hint: the part before "|" becomes the tool tip, the part after it the
     // status-bar text; a hint without "|" serves as both.
-    static void SetActionHint(QAction& action, const std::string& hint);
+    static void setActionHint(QAction& action, const std::string& hint);
 
     // ---- The photo view (MainFormPhoto.cpp) ----
     static constexpr int MeasureSectionIndex = 1;  // the Measure section of ToolPanelMeasure
@@ -130,15 +130,15 @@ public:
 
     // The view the zoom, fit and hand-tool commands act on: the import wizard's while the wizard
     // is the active window, the main view otherwise.
-    TImgView32& ActiveView() const;
-    bool IsImportDlgActive() const;
+    TImgView32& activeView() const;
+    bool isImportDlgActive() const;
     // Opens a picture file as the photo: the measurement is reset and the photo fitted.
     void acFileOpenAccept(const QString& fileName);
     void CreateCrossCursor();
     // Forgets the measurement: markers, state marks, slots and the current item.
     void ResetMeasure();
     // Connects a photo view's mouse to the handlers below (the main view, and the wizard's).
-    void AttachImageMouse(TImgView32* view);
+    void attachImageMouse(TImgView32* view);
 
     void ImageMouseDown(TImgView32* Sender, Qt::MouseButton Button, Qt::KeyboardModifiers Shift, int X, int Y,
                         ViewLayer* Layer);
@@ -180,8 +180,8 @@ public:
     int FindSegmentMarker();
     // A new marker for the current item, selected, tagged with the item.
     PictureLayer* CreateSegmentMarker();
-    // Attaches the resize frame to `Marker` (nullptr: to none).
-    void SelectSegmentMarker(PictureLayer* Marker);
+    // Attaches the resize frame to `marker` (nullptr: to none).
+    void SelectSegmentMarker(PictureLayer* marker);
     // A press on a marker the frame does not cover selects it.
     void LayerMouseDown(ViewLayer* Sender, Qt::MouseButton Button, Qt::KeyboardModifiers Shift, int X, int Y);
     // The frame's hook before each step of a drag: Ctrl resizes symmetrically.
@@ -200,14 +200,14 @@ public:
     QAction* acRedo = nullptr;
     // An arrow key on the photo view: steps the selected marker and stores it as a mouse-up does.
     // False when no marker is there to place (the key then goes on to the view).
-    bool ImageKeyNudge(NudgeArrow Arrow, NudgeModifiers Keys);
+    bool imageKeyNudge(NudgeArrow arrow, NudgeModifiers keys);
     // Stores the selected marker's rectangle in the current item's slot (the mouse-up store).
-    void StoreSelectedMarker();
+    void storeSelectedMarker();
     // Puts item's slot and marker into `State` (undo and redo).
-    void ApplySlotState(int Item, const SlotState& State);
+    void applySlotState(int item, const SlotState& State);
     // The Undo and Redo captions from the language file, English when it has none (the analysis
     // panel's texts too).
-    void TranslateUndoCaptions();
+    void translateUndoCaptions();
     // The live analysis of the measurement, a dock shown and hidden from the View menu; refreshed
     // on every store while it is shown.
     QDockWidget* AnalysisDock = nullptr;
@@ -215,12 +215,12 @@ public:
     QAction* acAnalysisPanel = nullptr;
     // Analyses the measurement into the panel, with the dragged marker where it is now while a
     // drag is going on; nothing while the panel is hidden.
-    void RefreshAnalysis();
+    void refreshAnalysis();
     // The loupe of the main view while a grip of the frame is dragged.
     MarkerLoupe* Loupe = nullptr;
     // Each press and move over the main view: the loupe follows the drag, and the panel follows it
     // at most AnalysisFrameMs apart (a panel repaint costs far more than a drag step).
-    void FollowMarkerDrag(int X, int Y);
+    void followMarkerDrag(int X, int Y);
     static constexpr int AnalysisFrameMs = 40;
 public slots:
     // ---- end of measuring ----
@@ -230,9 +230,9 @@ public slots:
 
 public:
     // The program's version text: the caption of the about box's LabVerValue (UTF-8).
-    std::string VersionText() const;
+    std::string versionText() const;
     // The decimal separator of the user's locale (UTF-8), for the figure texts.
-    static std::string LocaleDecimalSeparator();
+    static std::string localeDecimalSeparator();
 
 public slots:
     // ---- end of the report ----
@@ -272,8 +272,8 @@ public slots:
 public:
     int ImportStep = 0;  // the wizard's step: 0 to 3 are pages, 4 finishes
     // Picture files dropped onto the window open as the photo (MainFormDrop.cpp).
-    void AcceptPhotoDrops();
-    void PhotoDropped(const QString& fileName);
+    void acceptPhotoDrops();
+    void photoDropped(const QString& fileName);
 
 public slots:
     // ---- end of the import wizard ----
@@ -283,7 +283,7 @@ public slots:
     // loads it, finds this window's section and writes every text of every window.
     void Translate();
     // The Language submenu: one entry per file of the language folder, the file in use checked.
-    void RebuildLanguageMenu();
+    void rebuildLanguageMenu();
     // An entry of the Language submenu: stores its file as the choice and shows the interface in
     // it. A file that is not a valid language file changes nothing.
     void ItLanguageClick(QAction* Sender);
@@ -341,8 +341,8 @@ private:
     // -- end of import wizard state --
 
     // -- translation state (MainFormTranslate.cpp) --
-    void ChooseLanguageFile();
-    void AttachErrorWindowHelp();
+    void chooseLanguageFile();
+    void attachErrorWindowHelp();
     QMetaObject::Connection m_errorHelpConnection;
     // -- end of translation state --
 };

@@ -74,7 +74,7 @@ void TMainForm::buildActions()
         action->setProperty("Category", QString::fromLatin1(row.category));
         action->setProperty("ImageIndex", row.imageIndex);
         if (*row.hint != '\0')
-            SetActionHint(*action, row.hint);
+            setActionHint(*action, row.hint);
         if (*row.shortcut != '\0')
             action->setShortcut(QKeySequence(QString::fromLatin1(row.shortcut), QKeySequence::PortableText));
         if (row.imageIndex >= 0)

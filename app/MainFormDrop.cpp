@@ -46,7 +46,7 @@ public:
             // Opened once the drop is over, so the file manager is not kept waiting on the
             // decoding or on a failure's message box.
             QMetaObject::invokeMethod(
-                m_form, [form = m_form, fileName = *file] { form->PhotoDropped(fileName); }, Qt::QueuedConnection);
+                m_form, [form = m_form, fileName = *file] { form->photoDropped(fileName); }, Qt::QueuedConnection);
             return true;
         }
         default:
@@ -60,13 +60,13 @@ private:
 
 } // namespace
 
-void TMainForm::AcceptPhotoDrops()
+void TMainForm::acceptPhotoDrops()
 {
     setAcceptDrops(true);
     installEventFilter(new PhotoDropFilter(this));
 }
 
-void TMainForm::PhotoDropped(const QString& fileName)
+void TMainForm::photoDropped(const QString& fileName)
 {
     // Decoded first, as from the Open dialog: a failure changes nothing and is shown.
     platform::RunGuarded(m_errorDisplay, [this, &fileName] { acFileOpenAccept(fileName); });

@@ -11,31 +11,32 @@
 #include "platform/gui/GuardedCall.h"
 #include "platform/gui/NpsUrl.h"
 #include "platform/gui/ShellOpen.h"
+#include "platform/core/Utf8Text.h"
 
 namespace {
 
 // The name a focused widget goes by: its own object name, or that of the nearest named widget
 // around it inside its window (Qt's inner parts, such as a text box's viewport, carry none).
-std::optional<std::string> controlName(const QWidget* window, const QWidget* focused)
+std::optional<std::string> ControlName(const QWidget* window, const QWidget* focused)
 {
     if (focused == nullptr || focused == window)
         return std::nullopt;
     for (const QWidget* w = focused; w != nullptr && w != window; w = w->parentWidget()) {
         const QString name = w->objectName();
         if (!name.isEmpty() && !name.startsWith(QStringLiteral("qt_")))
-            return name.toUtf8().toStdString();
+            return platform::ToUtf8(name);
     }
     return std::string();
 }
 
-FocusSnapshot::Window windowFocus(const QWidget* window)
+FocusSnapshot::Window WindowFocus(const QWidget* window)
 {
     FocusSnapshot::Window entry;
     if (window == nullptr)
         return entry;
-    entry.name = window->objectName().toUtf8().toStdString();
+    entry.name = platform::ToUtf8(window->objectName());
     entry.active = window->isActiveWindow();
-    entry.control = controlName(window, window->focusWidget());
+    entry.control = ControlName(window, window->focusWidget());
     return entry;
 }
 
@@ -77,16 +78,16 @@ void TMainForm::HelpAbout1Execute()
 
 std::string TMainForm::GetSiteQuery() const
 {
-    return SiteQuery(VersionText(), GetActiveTopic());
+    return SiteQuery(versionText(), GetActiveTopic());
 }
 
 std::string TMainForm::GetActiveTopic() const
 {
     FocusSnapshot focus;
-    focus.mainControl = controlName(this, focusWidget());
+    focus.mainControl = ControlName(this, focusWidget());
     for (const QWidget* window : {static_cast<const QWidget*>(m_errorMsg), static_cast<const QWidget*>(m_importDlg),
                                   static_cast<const QWidget*>(m_aboutBox)})
         if (window != nullptr)
-            focus.windows.push_back(windowFocus(window));
+            focus.windows.push_back(WindowFocus(window));
     return ActiveTopic(focus);
 }

@@ -58,7 +58,7 @@ void TMainForm::attachImportHandlers()
     connect(dlg.BtnOpen, &QPushButton::clicked, this, guarded(&TMainForm::BtnOpenClick));
     connect(dlg.CheckBox, &QCheckBox::stateChanged, this, guarded(&TMainForm::CheckBoxClick));
     connect(dlg.EdFileName, &QLineEdit::textChanged, this, guarded(&TMainForm::EdFileNameChange));
-    AttachImageMouse(dlg.Image);
+    attachImageMouse(dlg.Image);
     // The same command objects as the main window's, so the hand tool's check mark is shared.
     for (QAction* command : {acFitToScreen, acActualPixels, acZoomIn, acZoomOut, acHandTool})
         dlg.ImportToolBarZoom->addAction(command);
@@ -114,7 +114,7 @@ void TMainForm::GoToImportStep()
         dlg.Image->setScaleMode(TImgView32::smResize);
         acHandTool->setChecked(false);
     }
-    dlg.ShowPageControls(page.shown);
+    dlg.showPageControls(page.shown);
     if (!page.nextKey.empty())
         dlg.BtnNext->setText(Translated(dlg.BtnNext->text(), MainSectionIndex, page.nextKey));
     if (!page.infoKey.empty())

@@ -18,7 +18,7 @@ namespace {
 constexpr int ToolBarHeight = 42;
 constexpr int StatusBarHeight = 19;
 
-QMenu* addMenu(QMenuBar* bar, const char* name, const QString& caption)
+QMenu* AddMenu(QMenuBar* bar, const char* name, const QString& caption)
 {
     QMenu* menu = bar->addMenu(caption);
     menu->setObjectName(QString::fromLatin1(name));
@@ -32,7 +32,7 @@ void TMainForm::buildMenus()
     MainMenu = menuBar();
     MainMenu->setObjectName(QStringLiteral("MainMenu"));
 
-    File1 = addMenu(MainMenu, "File1", QStringLiteral("&File"));
+    File1 = AddMenu(MainMenu, "File1", QStringLiteral("&File"));
     File1->addAction(acFileOpen);
     File1->addAction(acImportFoto);
     File1->addSeparator();
@@ -43,14 +43,14 @@ void TMainForm::buildMenus()
     File1->addSeparator();
     File1->addAction(acExit);
 
-    Edit1 = addMenu(MainMenu, "Edit1", QStringLiteral("&Edit"));
+    Edit1 = AddMenu(MainMenu, "Edit1", QStringLiteral("&Edit"));
     Edit1->addAction(acEditCopy);
     Edit1->addAction(acEditPaste);
     Edit1->addSeparator();
     Edit1->addAction(acUndo);
     Edit1->addAction(acRedo);
 
-    View1 = addMenu(MainMenu, "View1", QStringLiteral("&View"));
+    View1 = AddMenu(MainMenu, "View1", QStringLiteral("&View"));
     View1->addAction(acFitToScreen);
     View1->addSeparator();
     View1->addAction(acActualPixels);
@@ -62,7 +62,7 @@ void TMainForm::buildMenus()
     View1->addSeparator();
     View1->addAction(acAnalysisPanel);
 
-    Help1 = addMenu(MainMenu, "Help1", QStringLiteral("&Help"));
+    Help1 = AddMenu(MainMenu, "Help1", QStringLiteral("&Help"));
     Help1->addAction(AcHelp);
     Help1->addSeparator();
     Help1->addAction(AcGoToHomePage);
@@ -128,13 +128,13 @@ TImgView32* TMainForm::createPhotoView()
     view->setObjectName(QStringLiteral("Image"));
     view->setBackgroundColor(QColor::fromRgb(TImgView32::Silver));
     view->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
-    AttachImageMouse(view);
+    attachImageMouse(view);
     connect(view, &TImgView32::mouseWheelDown, this, [this] { ImgViewMouseWheelDown(); });
     connect(view, &TImgView32::mouseWheelUp, this, [this] { ImgViewMouseWheelUp(); });
     return view;
 }
 
-void TMainForm::AttachImageMouse(TImgView32* view)
+void TMainForm::attachImageMouse(TImgView32* view)
 {
     connect(view, &TImgView32::mouseDown, this,
             [this, view](Qt::MouseButton button, Qt::KeyboardModifiers shift, int x, int y, ViewLayer* layer) {

@@ -26,10 +26,11 @@
 #include "view/widget/MarkerLoupe.h"
 #include "view/widget/PictureLayer.h"
 #include "view/widget/TImgView32.h"
+#include "platform/core/Utf8Text.h"
 
 namespace {
 
-QString picturePath(const std::string& appFolder, const std::string& name)
+QString PicturePath(const std::string& appFolder, const std::string& name)
 {
     return QString::fromStdString(appFolder) + QStringLiteral("pic") + QDir::separator() +
            QString::fromStdString(name);
@@ -50,7 +51,7 @@ void TMainForm::ToolPanelMeasureItemClick(QObject* Sender, int SectionIndex, int
         return;
     }
     // A sample picture that cannot be loaded stops here: marks, item and markers stay.
-    ImgPreview->setPixmap(QPixmap::fromImage(LoadPictureFile(picturePath(AppFolder, SamplePictureName(ItemIndex + 1)))));
+    ImgPreview->setPixmap(QPixmap::fromImage(LoadPictureFile(PicturePath(AppFolder, SamplePictureName(ItemIndex + 1)))));
     for (const MarkChange& change : MarksOnChoosing(ItemIndex, Measure.CurrentItem))
         ToolPanelMeasure->setItemImageIndex(MeasureSectionIndex, change.entry, static_cast<int>(change.mark));
     StartMeasure(ItemIndex + 1);
@@ -65,8 +66,8 @@ void TMainForm::StartMeasure(int item)
     if (index >= 0) {
         // Chosen again: its marker reappears where it was left and takes the frame, so that the
         // next mouse-up stores this item's own rectangle.
-        Markers.ShowMarker(index);
-        SelectSegmentMarker(Markers.MarkerAt(index));
+        Markers.showMarker(index);
+        SelectSegmentMarker(Markers.markerAt(index));
         return;
     }
     // Until the new marker exists nothing is selected: if its guide picture fails to load, no
@@ -85,7 +86,7 @@ int TMainForm::FindSegmentMarker()
 
 PictureLayer* TMainForm::CreateSegmentMarker()
 {
-    PictureLayer* marker = Markers.CreateSegmentMarker(picturePath(AppFolder, GuidePictureName(Measure.CurrentItem)));
+    PictureLayer* marker = Markers.CreateSegmentMarker(PicturePath(AppFolder, GuidePictureName(Measure.CurrentItem)));
     connect(marker, &ViewLayer::mouseDown, this,
             [this, marker](Qt::MouseButton button, Qt::KeyboardModifiers shift, int x, int y) {
                 platform::RunGuarded(m_errorDisplay, [&] { LayerMouseDown(marker, button, shift, x, y); });
@@ -95,13 +96,13 @@ PictureLayer* TMainForm::CreateSegmentMarker()
     return marker;
 }
 
-void TMainForm::SelectSegmentMarker(PictureLayer* Marker)
+void TMainForm::SelectSegmentMarker(PictureLayer* marker)
 {
     const auto resizing = [this](::ResizeFrame* sender, const viewgeo::FloatRect& start, viewgeo::FloatRect& proposed,
                                  viewgeo::DragState state, Qt::KeyboardModifiers shift) {
         RBResizing(sender, start, proposed, state, shift);
     };
-    if (Markers.SelectSegmentMarker(Marker, resizing) && Marker != nullptr)
+    if (Markers.SelectSegmentMarker(marker, resizing) && marker != nullptr)
         acHandTool->setChecked(false);
 }
 
@@ -138,11 +139,11 @@ public:
     {
     }
 
-    void undo() override { m_form.ApplySlotState(m_edit.item, m_edit.before); }
+    void undo() override { m_form.applySlotState(m_edit.item, m_edit.before); }
     void redo() override
     {
         if (m_pushed)
-            m_form.ApplySlotState(m_edit.item, m_edit.after);
+            m_form.applySlotState(m_edit.item, m_edit.after);
         m_pushed = true;
     }
 
@@ -193,11 +194,11 @@ void TMainForm::buildAnalysisDock()
     acAnalysisPanel->setObjectName(QStringLiteral("acAnalysisPanel"));
     connect(AnalysisDock, &QDockWidget::visibilityChanged, this, [this](bool shown) {
         if (shown)
-            platform::RunGuarded(m_errorDisplay, [this] { RefreshAnalysis(); });
+            platform::RunGuarded(m_errorDisplay, [this] { refreshAnalysis(); });
     });
 }
 
-void TMainForm::RefreshAnalysis()
+void TMainForm::refreshAnalysis()
 {
     if (AnalysisPanel == nullptr || AnalysisDock->isHidden())
         return;  // nothing to pay for while nobody looks
@@ -210,7 +211,7 @@ void TMainForm::RefreshAnalysis()
     if (frame != nullptr && marker != nullptr && frame->dragState() != viewgeo::DragState::None && item >= 1 &&
         item <= MeasureSet::ItemCount)
         shown.Segments[static_cast<std::size_t>(item)] = ToSegmentRect(marker->location());
-    AnalysisPanel->setAnalysis(AnalyseMeasurement(shown, LocaleDecimalSeparator()));
+    AnalysisPanel->setAnalysis(AnalyseMeasurement(shown, localeDecimalSeparator()));
 }
 
 void TMainForm::attachDragFeedback()
@@ -220,8 +221,8 @@ void TMainForm::attachDragFeedback()
     m_analysisFrame->setSingleShot(true);
     m_analysisFrame->setInterval(AnalysisFrameMs);
     connect(m_analysisFrame, &QTimer::timeout, this,
-            [this] { platform::RunGuarded(m_errorDisplay, [this] { RefreshAnalysis(); }); });
-    const auto follow = [this](int x, int y) { platform::RunGuarded(m_errorDisplay, [&] { FollowMarkerDrag(x, y); }); };
+            [this] { platform::RunGuarded(m_errorDisplay, [this] { refreshAnalysis(); }); });
+    const auto follow = [this](int x, int y) { platform::RunGuarded(m_errorDisplay, [&] { followMarkerDrag(x, y); }); };
     connect(Image, &TImgView32::mouseDown, this,
             [follow](Qt::MouseButton, Qt::KeyboardModifiers, int x, int y, ViewLayer*) { follow(x, y); });
     connect(Image, &TImgView32::mouseMove, this,
@@ -230,7 +231,7 @@ void TMainForm::attachDragFeedback()
     connect(Image, &TImgView32::mouseUp, Loupe, [this] { Loupe->end(); });
 }
 
-void TMainForm::FollowMarkerDrag(int X, int Y)
+void TMainForm::followMarkerDrag(int X, int Y)
 {
     Loupe->follow(ResizeFrame.data(), QPoint(X, Y));
     const ::ResizeFrame* frame = ResizeFrame.data();
@@ -243,41 +244,41 @@ void TMainForm::attachNudgeKeys()
 {
     new NudgeKeyFilter(Image, [this](NudgeArrow arrow, NudgeModifiers keys) {
         bool taken = false;
-        platform::RunGuarded(m_errorDisplay, [&] { taken = ImageKeyNudge(arrow, keys); });
+        platform::RunGuarded(m_errorDisplay, [&] { taken = imageKeyNudge(arrow, keys); });
         return taken;
     });
 }
 
-void TMainForm::TranslateUndoCaptions()
+void TMainForm::translateUndoCaptions()
 {
     for (auto [action, key] : {std::pair{acUndo, "Undo"}, std::pair{acRedo, "Redo"}}) {
         std::string caption = key;
         TryTranslate(caption, MainSectionIndex, key);
-        action->setText(QString::fromUtf8(caption.data(), static_cast<qsizetype>(caption.size())));
+        action->setText(platform::FromUtf8(caption));
     }
     const auto text = [this](const char* key, const char* english) {
         std::string value = english;
         TryTranslate(value, MainSectionIndex, key);
-        return QString::fromUtf8(value.data(), static_cast<qsizetype>(value.size()));
+        return platform::FromUtf8(value);
     };
     AnalysisDock->setWindowTitle(text("AnalysisPanel", "Analysis"));
     AnalysisPanel->setMissingCaption(text("AnalysisMissing", "Still to measure:"));
 }
 
-bool TMainForm::ImageKeyNudge(NudgeArrow Arrow, NudgeModifiers Keys)
+bool TMainForm::imageKeyNudge(NudgeArrow arrow, NudgeModifiers keys)
 {
     PictureLayer* marker = SelectedMarker.data();
     if (marker == nullptr || !marker->isVisible() || Measure.CurrentItem <= 0 || Image->isEmpty())
         return false;
     const std::optional<SegmentRect> moved =
-        NudgeMarker(ToSegmentRect(marker->location()), Measure.CurrentItem, Arrow, Keys);
+        NudgeMarker(ToSegmentRect(marker->location()), Measure.CurrentItem, arrow, keys);
     if (moved)
         marker->setLocation(ToViewRect(*moved));
-    StoreSelectedMarker();
+    storeSelectedMarker();
     return true;
 }
 
-void TMainForm::StoreSelectedMarker()
+void TMainForm::storeSelectedMarker()
 {
     const PictureLayer* marker = SelectedMarker.data();
     if (marker == nullptr)
@@ -294,7 +295,7 @@ void TMainForm::rememberSlotChange(int item, const SlotState& before)
         return;
     if (const std::optional<SlotEdit> edit = SlotEditOf(item, before, slotState(item)))
         UndoStack->push(new SlotCommand(*this, *edit));
-    RefreshAnalysis();
+    refreshAnalysis();
 }
 
 SlotState TMainForm::slotState(int item) const
@@ -312,9 +313,9 @@ PictureLayer* TMainForm::markerOfItem(int item) const
     return found;
 }
 
-void TMainForm::ApplySlotState(int Item, const SlotState& State)
+void TMainForm::applySlotState(int item, const SlotState& State)
 {
-    PictureLayer* marker = markerOfItem(Item);
+    PictureLayer* marker = markerOfItem(item);
     if (!State.placed) {
         if (marker != nullptr) {
             if (marker == SelectedMarker.data())
@@ -323,22 +324,22 @@ void TMainForm::ApplySlotState(int Item, const SlotState& State)
         }
     } else {
         if (marker == nullptr) {
-            marker = Markers.CreateSegmentMarker(picturePath(AppFolder, GuidePictureName(Item)));
+            marker = Markers.CreateSegmentMarker(PicturePath(AppFolder, GuidePictureName(item)));
             connect(marker, &ViewLayer::mouseDown, this,
                     [this, marker](Qt::MouseButton button, Qt::KeyboardModifiers shift, int x, int y) {
                         platform::RunGuarded(m_errorDisplay, [&] { LayerMouseDown(marker, button, shift, x, y); });
                     });
-            marker->setTag(Item);
+            marker->setTag(item);
         }
         marker->setLocation(ToViewRect(State.rect));
         // Only the current item's marker shows, and it takes the frame.
-        const bool current = Item == Measure.CurrentItem;
+        const bool current = item == Measure.CurrentItem;
         marker->setVisible(current);
         marker->setTakesPresses(current);
         if (current)
             SelectSegmentMarker(marker);
     }
-    Measure.Segments[static_cast<std::size_t>(Item)] = State.rect;
+    Measure.Segments[static_cast<std::size_t>(item)] = State.rect;
     Image->requestRepaint();
-    RefreshAnalysis();
+    refreshAnalysis();
 }

@@ -22,7 +22,7 @@ namespace {
 constexpr QSize PreviewSize{137, 166};
 constexpr int MarkUntouched = 0;
 
-QIcon tabIcon(const QString& file)
+QIcon TabIcon(const QString& file)
 {
     QIcon icon;
     for (int scale : {1, 2})
@@ -32,7 +32,7 @@ QIcon tabIcon(const QString& file)
 
 // What the preview shows before a measure item is chosen: a light rectangle crossed by its
 // two diagonals.
-QPixmap previewPlaceholder(QSize size)
+QPixmap PreviewPlaceholder(QSize size)
 {
     QPixmap picture(size);
     picture.fill(QColor(0xf4, 0xf6, 0xf9));
@@ -64,7 +64,7 @@ void TMainForm::buildImportPanel()
     ToolPanelImport = new ToolPanel(nullptr);
     ToolPanelImport->setObjectName(QStringLiteral("ToolPanelImport"));
     ToolPanelImport->setCaption(QStringLiteral(" Import foto      "));
-    ToolPanelImport->setIcon(tabIcon(QStringLiteral(":/icons/tab-import.svg")));
+    ToolPanelImport->setIcon(TabIcon(QStringLiteral(":/icons/tab-import.svg")));
 
     ToolPanelSection* help = ToolPanelImport->addSection(QStringLiteral("Help"), 154);
     MemInfo = new QPlainTextEdit;
@@ -102,7 +102,7 @@ void TMainForm::buildMeasurePanel()
     ToolPanelMeasure = new ToolPanel(&ImgListToolPanel);
     ToolPanelMeasure->setObjectName(QStringLiteral("ToolPanelMeasure"));
     ToolPanelMeasure->setCaption(QStringLiteral(" Measure        "));
-    ToolPanelMeasure->setIcon(tabIcon(QStringLiteral(":/icons/tab-measure.svg")));
+    ToolPanelMeasure->setIcon(TabIcon(QStringLiteral(":/icons/tab-measure.svg")));
     ToolPanelMeasure->setLockable(true);
 
     ToolPanelSection* preview = ToolPanelMeasure->addSection(QStringLiteral("Sample preview"), 209);
@@ -110,7 +110,7 @@ void TMainForm::buildMeasurePanel()
     ImgPreview->setObjectName(QStringLiteral("ImgPreview"));
     ImgPreview->setFixedSize(PreviewSize);
     ImgPreview->setScaledContents(true);
-    ImgPreview->setPixmap(previewPlaceholder(PreviewSize));
+    ImgPreview->setPixmap(PreviewPlaceholder(PreviewSize));
     preview->addContent(ImgPreview, Qt::AlignHCenter | Qt::AlignTop);
 
     ToolPanelMeasure->addSection(QStringLiteral("Measure"), 170);

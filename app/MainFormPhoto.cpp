@@ -23,15 +23,15 @@ constexpr int CrossLineTag = -1;
 
 } // namespace
 
-TImgView32& TMainForm::ActiveView() const
+TImgView32& TMainForm::activeView() const
 {
     // The wizard's view while the wizard is the active window; the main view otherwise.
-    if (IsImportDlgActive() && m_importDlg->Image != nullptr)
+    if (isImportDlgActive() && m_importDlg->Image != nullptr)
         return *m_importDlg->Image;
     return *Image;
 }
 
-bool TMainForm::IsImportDlgActive() const
+bool TMainForm::isImportDlgActive() const
 {
     return m_importDlg != nullptr && m_importDlg->isActiveWindow();
 }
@@ -72,29 +72,29 @@ void TMainForm::acEditCopyExecute()
 
 void TMainForm::acZoomInExecute()
 {
-    TImgView32& view = ActiveView();
+    TImgView32& view = activeView();
     view.setScaleMode(TImgView32::smScale);
-    view.setScale(viewgeo::zoomInScale(view.scale()));
+    view.setScale(viewgeo::ZoomInScale(view.scale()));
 }
 
 void TMainForm::acZoomOutExecute()
 {
-    TImgView32& view = ActiveView();
+    TImgView32& view = activeView();
     view.setScaleMode(TImgView32::smScale);
-    view.setScale(viewgeo::zoomOutScale(view.scale()));
+    view.setScale(viewgeo::ZoomOutScale(view.scale()));
 }
 
 void TMainForm::acActualPixelsExecute()
 {
-    TImgView32& view = ActiveView();
+    TImgView32& view = activeView();
     view.setScaleMode(TImgView32::smScale);
-    view.setScale(viewgeo::actualPixelsScale());
+    view.setScale(viewgeo::ActualPixelsScale());
 }
 
 void TMainForm::acFitToScreenExecute()
 {
     try {
-        ActiveView().setScaleMode(TImgView32::smResize);
+        activeView().setScaleMode(TImgView32::smResize);
     } catch (...) {
         // Fitting never reports an error.
     }
@@ -104,12 +104,12 @@ void TMainForm::acFitToScreenExecute()
 void TMainForm::ImgViewMouseWheelDown()
 {
     // The wheel keeps the scale mode: in fit mode the new scale is only stored.
-    Image->setScale(viewgeo::wheelTowardsUserScale(Image->scale()));
+    Image->setScale(viewgeo::WheelTowardsUserScale(Image->scale()));
 }
 
 void TMainForm::ImgViewMouseWheelUp()
 {
-    Image->setScale(viewgeo::wheelAwayFromUserScale(Image->scale()));
+    Image->setScale(viewgeo::WheelAwayFromUserScale(Image->scale()));
 }
 
 void TMainForm::acHandToolExecute()
@@ -135,7 +135,7 @@ void TMainForm::ImageMouseDown(TImgView32* Sender, Qt::MouseButton Button, Qt::K
     if (Button == Qt::LeftButton && acHandTool->isChecked()) {
         PanLast = QPoint(X, Y);
         Panning = true;
-        ActiveView().setCursorShape(viewgeo::CursorShape::SizeAll);
+        activeView().setCursorShape(viewgeo::CursorShape::SizeAll);
     }
 }
 
@@ -145,10 +145,10 @@ void TMainForm::ImageMouseMove(TImgView32* Sender, Qt::KeyboardModifiers Shift, 
     Q_UNUSED(Layer);
     if (Panning) {
         // The photo follows the mouse pixel for pixel; the view repaints at once.
-        ActiveView().scrollBy(PanLast.x() - X, PanLast.y() - Y);
+        activeView().scrollBy(PanLast.x() - X, PanLast.y() - Y);
         PanLast = QPoint(X, Y);
     }
-    if (Sender == Image && CrossLayerH != nullptr && CrossLayerV != nullptr && !IsImportDlgActive()) {
+    if (Sender == Image && CrossLayerH != nullptr && CrossLayerV != nullptr && !isImportDlgActive()) {
         const auto x = static_cast<float>(X), y = static_cast<float>(Y);
         CrossLayerV->setLocation({x, 0.0f, x + 1.0f, static_cast<float>(Image->height())});
         CrossLayerH->setLocation({0.0f, y, static_cast<float>(Image->width()), y + 1.0f});
@@ -165,10 +165,10 @@ void TMainForm::ImageMouseUp(TImgView32* Sender, Qt::MouseButton Button, Qt::Key
     Q_UNUSED(Layer);
     if (Button == Qt::LeftButton) {
         Panning = false;
-        ActiveView().setCursorShape(viewgeo::CursorShape::Default);
+        activeView().setCursorShape(viewgeo::CursorShape::Default);
     }
     // Every release over either view stores the selected marker's rectangle, in photo pixels.
-    StoreSelectedMarker();
+    storeSelectedMarker();
 }
 
 void TMainForm::CreateCrossCursor()
@@ -204,5 +204,5 @@ void TMainForm::ResetMeasure()
         ToolPanelMeasure->setItemImageIndex(MeasureSectionIndex, entry, 0);
     Measure.ResetMeasure();
     UndoStack->clear();
-    RefreshAnalysis();
+    refreshAnalysis();
 }

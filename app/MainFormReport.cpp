@@ -10,29 +10,30 @@
 #include "platform/gui/ShellOpen.h"
 #include "score/FigureText.h"
 #include "score/ReportUrl.h"
+#include "platform/core/Utf8Text.h"
 
 void TMainForm::AcGetBeautyIndexExecute()
 {
     // A failure of the score leaves LastResult as it was.
-    LastResult = ScoreMeasurement(Measure, LocaleDecimalSeparator());
+    LastResult = ScoreMeasurement(Measure, localeDecimalSeparator());
     if (IsIncompleteResult(LastResult)) {
         std::string message = "Please finish measuring all parameters.";
         TryTranslate(message, MainSectionIndex, "errorMeausuresNotComplete");
         ShowError(message);
         return;
     }
-    platform::ShellOpenOrRaise(ReportUrl(SiteBaseUrl, GetCountryCode(true), LastResult, VersionText()));
+    platform::ShellOpenOrRaise(ReportUrl(SiteBaseUrl, GetCountryCode(true), LastResult, versionText()));
 }
 
-std::string TMainForm::VersionText() const
+std::string TMainForm::versionText() const
 {
     if (m_aboutBox == nullptr || m_aboutBox->LabVerValue == nullptr)
         return ProgramVersion;
-    return m_aboutBox->LabVerValue->text().toUtf8().toStdString();
+    return platform::ToUtf8(m_aboutBox->LabVerValue->text());
 }
 
-std::string TMainForm::LocaleDecimalSeparator()
+std::string TMainForm::localeDecimalSeparator()
 {
     // The default locale is the user's, unless the program chose another one.
-    return QLocale().decimalPoint().toUtf8().toStdString();
+    return platform::ToUtf8(QLocale().decimalPoint());
 }

@@ -16,36 +16,33 @@
 #include "platform/core/ToolkitTranslation.h"
 #include "platform/gui/ErrorDisplay.h"
 #include "platform/gui/GuardedCall.h"
+#include "platform/core/Utf8Text.h"
 
 namespace {
 
 const QString InvalidLanguageFileText = QStringLiteral("Invalid language file");
 
-QString fromUtf8(const std::string& text)
-{
-    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
-}
 
 // A file name as a menu caption: "&" is shown, not taken as the access key.
-QString menuCaption(const std::string& fileName)
+QString MenuCaption(const std::string& fileName)
 {
-    return fromUtf8(fileName).replace(u'&', QStringLiteral("&&"));
+    return platform::FromUtf8(fileName).replace(u'&', QStringLiteral("&&"));
 }
 
 } // namespace
 
 void TMainForm::Translate()
 {
-    ChooseLanguageFile();
+    chooseLanguageFile();
     MainSectionIndex = FindSection(objectName().toStdString());
     for (const TranslationRow& row : TranslationRows())
         ApplyTranslationRow(*this, row, TranslateKey(MainSectionIndex, row.key));
-    TranslateUndoCaptions();
+    translateUndoCaptions();
     // The toolkit's own dialogs and buttons follow.
     UseToolkitTranslation(LanguageOfFile(CurrentLanguageFile), AppFolder);
 }
 
-void TMainForm::ChooseLanguageFile()
+void TMainForm::chooseLanguageFile()
 {
     std::string stored;
     if (ReadLanguagePath(LanguageRegistryKey, stored)) {
@@ -69,7 +66,7 @@ void TMainForm::ChooseLanguageFile()
     LoadLanguageFile(CurrentLanguageFile);  // an invalid default file is fatal
 }
 
-void TMainForm::AttachErrorWindowHelp()
+void TMainForm::attachErrorWindowHelp()
 {
     if (m_errorMsg == nullptr || m_errorMsg->BtnHelp == nullptr || m_errorHelpConnection)
         return;
@@ -78,7 +75,7 @@ void TMainForm::AttachErrorWindowHelp()
     });
 }
 
-void TMainForm::RebuildLanguageMenu()
+void TMainForm::rebuildLanguageMenu()
 {
     const std::string folder = LanguageFolder(AppFolder);
     const std::vector<std::string> files = ListFolderFiles(folder);
@@ -89,9 +86,9 @@ void TMainForm::RebuildLanguageMenu()
     }
     for (const std::string& name : files) {
         const std::string path = folder + name;
-        auto* entry = new QAction(menuCaption(name), ItLanguage);
-        entry->setStatusTip(fromUtf8(path));  // the entry's hint: the file it stands for
-        entry->setToolTip(fromUtf8(path));
+        auto* entry = new QAction(MenuCaption(name), ItLanguage);
+        entry->setStatusTip(platform::FromUtf8(path));  // the entry's hint: the file it stands for
+        entry->setToolTip(platform::FromUtf8(path));
         entry->setCheckable(true);
         entry->setChecked(SameLanguagePath(path, CurrentLanguageFile));
         platform::ConnectGuarded(entry, this, m_errorDisplay, [this, entry] { ItLanguageClick(entry); });
@@ -102,7 +99,7 @@ void TMainForm::RebuildLanguageMenu()
 void TMainForm::ItLanguageClick(QAction* Sender)
 {
     // The entry is replaced by the rebuild below: only its path is used, read here.
-    const std::string path = Sender->statusTip().toUtf8().toStdString();
+    const std::string path = platform::ToUtf8(Sender->statusTip());
     // When nothing changes, the entry's check mark (toggled by the click) is put back.
     const auto keepLanguage = [&] { Sender->setChecked(SameLanguagePath(path, CurrentLanguageFile)); };
     LanguageTable probe;

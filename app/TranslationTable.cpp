@@ -13,136 +13,133 @@
 #include "import/ErrorMsgForm.h"
 #include "import/ImportDlg.h"
 #include "platform/gui/NpsUrl.h"
+#include "platform/core/Utf8Text.h"
 
 namespace {
 
 using P = TextProperty;
 
-QObject* mainWindow(TMainForm& form)
+QObject* MainWindow(TMainForm& form)
 {
     return &form;
 }
 
 template <auto Member>
-QObject* ofForm(TMainForm& form)
+QObject* OfForm(TMainForm& form)
 {
     return form.*Member;
 }
 
-QObject* errorWindow(TMainForm& form)
+QObject* ErrorWindow(TMainForm& form)
 {
     return form.frmErrorMsg();
 }
 
 template <auto Member>
-QObject* ofErrorWindow(TMainForm& form)
+QObject* OfErrorWindow(TMainForm& form)
 {
     return form.frmErrorMsg() != nullptr ? form.frmErrorMsg()->*Member : nullptr;
 }
 
-QObject* importWizard(TMainForm& form)
+QObject* ImportWizard(TMainForm& form)
 {
     return form.frmImportDlg();
 }
 
 template <auto Member>
-QObject* ofImportWizard(TMainForm& form)
+QObject* OfImportWizard(TMainForm& form)
 {
     return form.frmImportDlg() != nullptr ? form.frmImportDlg()->*Member : nullptr;
 }
 
-QObject* aboutBox(TMainForm& form)
+QObject* AboutBox(TMainForm& form)
 {
     return form.AboutBox();
 }
 
 template <auto Member>
-QObject* ofAboutBox(TMainForm& form)
+QObject* OfAboutBox(TMainForm& form)
 {
     return form.AboutBox() != nullptr ? form.AboutBox()->*Member : nullptr;
 }
 
-QString fromUtf8(const std::string& text)
-{
-    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
-}
 
 } // namespace
 
 const std::vector<TranslationRow>& TranslationRows()
 {
     static const std::vector<TranslationRow> rows{
-        {"Caption", P::WindowCaption, mainWindow},
+        {"Caption", P::WindowCaption, MainWindow},
 
-        {"acFileOpen", P::ActionCaption, ofForm<&TMainForm::acFileOpen>},
-        {"acFileOpen.Hint", P::ActionHint, ofForm<&TMainForm::acFileOpen>},
-        {"acEditPaste", P::ActionCaption, ofForm<&TMainForm::acEditPaste>},
-        {"acEditPaste.Hint", P::ActionHint, ofForm<&TMainForm::acEditPaste>},
-        {"acEditCopy", P::ActionCaption, ofForm<&TMainForm::acEditCopy>},
-        {"acEditCopy.Hint", P::ActionHint, ofForm<&TMainForm::acEditCopy>},
-        {"AcGetBeautyIndex", P::ActionCaption, ofForm<&TMainForm::AcGetBeautyIndex>},
-        {"AcGetBeautyIndex.Hint", P::ActionHint, ofForm<&TMainForm::AcGetBeautyIndex>},
-        {"acImportFoto", P::ActionCaption, ofForm<&TMainForm::acImportFoto>},
-        {"acImportFoto.Hint", P::ActionHint, ofForm<&TMainForm::acImportFoto>},
-        {"acHelpAbout", P::ActionCaption, ofForm<&TMainForm::acHelpAbout>},
-        {"acHelpAbout.Hint", P::ActionHint, ofForm<&TMainForm::acHelpAbout>},
-        {"acHandTool", P::ActionCaption, ofForm<&TMainForm::acHandTool>},
-        {"acHandTool.Hint", P::ActionHint, ofForm<&TMainForm::acHandTool>},
-        {"acCrossCursor", P::ActionCaption, ofForm<&TMainForm::acCrossCursor>},
-        {"acCrossCursor.Hint", P::ActionHint, ofForm<&TMainForm::acCrossCursor>},
-        {"acActualPixels", P::ActionCaption, ofForm<&TMainForm::acActualPixels>},
-        {"acActualPixels.Hint", P::ActionHint, ofForm<&TMainForm::acActualPixels>},
-        {"acZoomIn", P::ActionCaption, ofForm<&TMainForm::acZoomIn>},
-        {"acZoomIn.Hint", P::ActionHint, ofForm<&TMainForm::acZoomIn>},
-        {"acZoomOut", P::ActionCaption, ofForm<&TMainForm::acZoomOut>},
-        {"acZoomOut.Hint", P::ActionHint, ofForm<&TMainForm::acZoomOut>},
-        {"acFitToScreen", P::ActionCaption, ofForm<&TMainForm::acFitToScreen>},
-        {"acFitToScreen.Hint", P::ActionHint, ofForm<&TMainForm::acFitToScreen>},
-        {"acExit", P::ActionCaption, ofForm<&TMainForm::acExit>},
-        {"acExit.Hint", P::ActionHint, ofForm<&TMainForm::acExit>},
-        {"acHelp", P::ActionCaption, ofForm<&TMainForm::AcHelp>},
-        {"acHelp.Hint", P::ActionHint, ofForm<&TMainForm::AcHelp>},
-        {"AcGoToHomePage", P::ActionCaption, ofForm<&TMainForm::AcGoToHomePage>},
-        {"AcGoToHomePage.Hint", P::ActionHint, ofForm<&TMainForm::AcGoToHomePage>},
+        {"acFileOpen", P::ActionCaption, OfForm<&TMainForm::acFileOpen>},
+        {"acFileOpen.Hint", P::ActionHint, OfForm<&TMainForm::acFileOpen>},
+        {"acEditPaste", P::ActionCaption, OfForm<&TMainForm::acEditPaste>},
+        {"acEditPaste.Hint", P::ActionHint, OfForm<&TMainForm::acEditPaste>},
+        {"acEditCopy", P::ActionCaption, OfForm<&TMainForm::acEditCopy>},
+        {"acEditCopy.Hint", P::ActionHint, OfForm<&TMainForm::acEditCopy>},
+        {"AcGetBeautyIndex", P::ActionCaption, OfForm<&TMainForm::AcGetBeautyIndex>},
+        {"AcGetBeautyIndex.Hint", P::ActionHint, OfForm<&TMainForm::AcGetBeautyIndex>},
+        {"acImportFoto", P::ActionCaption, OfForm<&TMainForm::acImportFoto>},
+        {"acImportFoto.Hint", P::ActionHint, OfForm<&TMainForm::acImportFoto>},
+        {"acHelpAbout", P::ActionCaption, OfForm<&TMainForm::acHelpAbout>},
+        {"acHelpAbout.Hint", P::ActionHint, OfForm<&TMainForm::acHelpAbout>},
+        {"acHandTool", P::ActionCaption, OfForm<&TMainForm::acHandTool>},
+        {"acHandTool.Hint", P::ActionHint, OfForm<&TMainForm::acHandTool>},
+        {"acCrossCursor", P::ActionCaption, OfForm<&TMainForm::acCrossCursor>},
+        {"acCrossCursor.Hint", P::ActionHint, OfForm<&TMainForm::acCrossCursor>},
+        {"acActualPixels", P::ActionCaption, OfForm<&TMainForm::acActualPixels>},
+        {"acActualPixels.Hint", P::ActionHint, OfForm<&TMainForm::acActualPixels>},
+        {"acZoomIn", P::ActionCaption, OfForm<&TMainForm::acZoomIn>},
+        {"acZoomIn.Hint", P::ActionHint, OfForm<&TMainForm::acZoomIn>},
+        {"acZoomOut", P::ActionCaption, OfForm<&TMainForm::acZoomOut>},
+        {"acZoomOut.Hint", P::ActionHint, OfForm<&TMainForm::acZoomOut>},
+        {"acFitToScreen", P::ActionCaption, OfForm<&TMainForm::acFitToScreen>},
+        {"acFitToScreen.Hint", P::ActionHint, OfForm<&TMainForm::acFitToScreen>},
+        {"acExit", P::ActionCaption, OfForm<&TMainForm::acExit>},
+        {"acExit.Hint", P::ActionHint, OfForm<&TMainForm::acExit>},
+        {"acHelp", P::ActionCaption, OfForm<&TMainForm::AcHelp>},
+        {"acHelp.Hint", P::ActionHint, OfForm<&TMainForm::AcHelp>},
+        {"AcGoToHomePage", P::ActionCaption, OfForm<&TMainForm::AcGoToHomePage>},
+        {"AcGoToHomePage.Hint", P::ActionHint, OfForm<&TMainForm::AcGoToHomePage>},
 
-        {"File1", P::MenuCaption, ofForm<&TMainForm::File1>},
-        {"Edit1", P::MenuCaption, ofForm<&TMainForm::Edit1>},
-        {"View1", P::MenuCaption, ofForm<&TMainForm::View1>},
-        {"Help1", P::MenuCaption, ofForm<&TMainForm::Help1>},
-        {"ToolPanelImport.Caption", P::PanelCaption, ofForm<&TMainForm::ToolPanelImport>},
-        {"ToolPanelImport.Section0", P::SectionCaption, ofForm<&TMainForm::ToolPanelImport>, 0},
-        {"ToolPanelImport.Section1", P::SectionCaption, ofForm<&TMainForm::ToolPanelImport>, 1},
-        {"ToolPanelImport.Section2", P::SectionCaption, ofForm<&TMainForm::ToolPanelImport>, 2},
-        {"ToolPanelImport.Section1.Item0", P::ItemCaption, ofForm<&TMainForm::ToolPanelImport>, 1, 0},
-        {"ToolPanelImport.Section1.Item1", P::ItemCaption, ofForm<&TMainForm::ToolPanelImport>, 1, 1},
-        {"ToolPanelImport.Section2.Item0", P::ItemCaption, ofForm<&TMainForm::ToolPanelImport>, 2, 0},
-        {"ToolPanelImport.MemInfo", P::MemoText, ofForm<&TMainForm::MemInfo>},
-        {"ToolPanelMeasure.Caption", P::PanelCaption, ofForm<&TMainForm::ToolPanelMeasure>},
-        {"ToolPanelMeasure.Section0", P::SectionCaption, ofForm<&TMainForm::ToolPanelMeasure>, 0},
-        {"ToolPanelMeasure.Section1", P::SectionCaption, ofForm<&TMainForm::ToolPanelMeasure>, 1},
-        {"ToolPanelMeasure.Section1.Item0", P::ItemCaption, ofForm<&TMainForm::ToolPanelMeasure>, 1, 0},
-        {"ToolPanelMeasure.Section1.Item1", P::ItemCaption, ofForm<&TMainForm::ToolPanelMeasure>, 1, 1},
-        {"ToolPanelMeasure.Section1.Item2", P::ItemCaption, ofForm<&TMainForm::ToolPanelMeasure>, 1, 2},
-        {"ToolPanelMeasure.Section1.Item3", P::ItemCaption, ofForm<&TMainForm::ToolPanelMeasure>, 1, 3},
-        {"ToolPanelMeasure.Section1.Item4", P::ItemCaption, ofForm<&TMainForm::ToolPanelMeasure>, 1, 4},
-        {"ToolPanelMeasure.Section1.Item5", P::ItemCaption, ofForm<&TMainForm::ToolPanelMeasure>, 1, 5},
-        {"ToolPanelMeasure.Section1.Item6", P::ItemCaption, ofForm<&TMainForm::ToolPanelMeasure>, 1, 6},
-        {"ToolPanelMeasure.Section1.Item7", P::ItemCaption, ofForm<&TMainForm::ToolPanelMeasure>, 1, 7},
-        {"ToolPanelMeasure.Section1.Item8", P::ItemCaption, ofForm<&TMainForm::ToolPanelMeasure>, 1, 8},
-        {"frmErrorMsg", P::WindowCaption, errorWindow},
-        {"frmErrorMsg.BtnHelp", P::ButtonCaption, ofErrorWindow<&TfrmErrorMsg::BtnHelp>},
-        {"LabURL", P::LabelCaption, ofForm<&TMainForm::LabURL>},
-        {"frmImportDlg.LabURL", P::LabelCaption, ofImportWizard<&TfrmImportDlg::LabURL>},
-        {"ItLanguage", P::MenuCaption, ofForm<&TMainForm::ItLanguage>},
-        {"LabURL.URL", P::LinkTarget, ofForm<&TMainForm::LabURL>},
-        {"frmImportDlg.LabURL.URL", P::LinkTarget, ofImportWizard<&TfrmImportDlg::LabURL>},
-        {"frmImportDlg.Caption", P::WindowCaption, importWizard},
-        {"frmImportDlg.LabFileOpen", P::LabelCaption, ofImportWizard<&TfrmImportDlg::LabFileOpen>},
-        {"frmImportDlg.MemBeginInfo", P::MemoText, ofImportWizard<&TfrmImportDlg::MemBeginInfo>},
-        {"frmImportDlg.BtnCancel.Caption", P::ButtonCaption, ofImportWizard<&TfrmImportDlg::BtnCancel>},
-        {"frmImportDlg.BtnBack.Caption", P::ButtonCaption, ofImportWizard<&TfrmImportDlg::BtnBack>},
-        {"AboutBox", P::WindowCaption, aboutBox},
-        {"AboutBox.LabVer.Caption", P::LabelCaption, ofAboutBox<&TAboutBox::LabVer>},
+        {"File1", P::MenuCaption, OfForm<&TMainForm::File1>},
+        {"Edit1", P::MenuCaption, OfForm<&TMainForm::Edit1>},
+        {"View1", P::MenuCaption, OfForm<&TMainForm::View1>},
+        {"Help1", P::MenuCaption, OfForm<&TMainForm::Help1>},
+        {"ToolPanelImport.Caption", P::PanelCaption, OfForm<&TMainForm::ToolPanelImport>},
+        {"ToolPanelImport.Section0", P::SectionCaption, OfForm<&TMainForm::ToolPanelImport>, 0},
+        {"ToolPanelImport.Section1", P::SectionCaption, OfForm<&TMainForm::ToolPanelImport>, 1},
+        {"ToolPanelImport.Section2", P::SectionCaption, OfForm<&TMainForm::ToolPanelImport>, 2},
+        {"ToolPanelImport.Section1.Item0", P::ItemCaption, OfForm<&TMainForm::ToolPanelImport>, 1, 0},
+        {"ToolPanelImport.Section1.Item1", P::ItemCaption, OfForm<&TMainForm::ToolPanelImport>, 1, 1},
+        {"ToolPanelImport.Section2.Item0", P::ItemCaption, OfForm<&TMainForm::ToolPanelImport>, 2, 0},
+        {"ToolPanelImport.MemInfo", P::MemoText, OfForm<&TMainForm::MemInfo>},
+        {"ToolPanelMeasure.Caption", P::PanelCaption, OfForm<&TMainForm::ToolPanelMeasure>},
+        {"ToolPanelMeasure.Section0", P::SectionCaption, OfForm<&TMainForm::ToolPanelMeasure>, 0},
+        {"ToolPanelMeasure.Section1", P::SectionCaption, OfForm<&TMainForm::ToolPanelMeasure>, 1},
+        {"ToolPanelMeasure.Section1.Item0", P::ItemCaption, OfForm<&TMainForm::ToolPanelMeasure>, 1, 0},
+        {"ToolPanelMeasure.Section1.Item1", P::ItemCaption, OfForm<&TMainForm::ToolPanelMeasure>, 1, 1},
+        {"ToolPanelMeasure.Section1.Item2", P::ItemCaption, OfForm<&TMainForm::ToolPanelMeasure>, 1, 2},
+        {"ToolPanelMeasure.Section1.Item3", P::ItemCaption, OfForm<&TMainForm::ToolPanelMeasure>, 1, 3},
+        {"ToolPanelMeasure.Section1.Item4", P::ItemCaption, OfForm<&TMainForm::ToolPanelMeasure>, 1, 4},
+        {"ToolPanelMeasure.Section1.Item5", P::ItemCaption, OfForm<&TMainForm::ToolPanelMeasure>, 1, 5},
+        {"ToolPanelMeasure.Section1.Item6", P::ItemCaption, OfForm<&TMainForm::ToolPanelMeasure>, 1, 6},
+        {"ToolPanelMeasure.Section1.Item7", P::ItemCaption, OfForm<&TMainForm::ToolPanelMeasure>, 1, 7},
+        {"ToolPanelMeasure.Section1.Item8", P::ItemCaption, OfForm<&TMainForm::ToolPanelMeasure>, 1, 8},
+        {"frmErrorMsg", P::WindowCaption, ErrorWindow},
+        {"frmErrorMsg.BtnHelp", P::ButtonCaption, OfErrorWindow<&TfrmErrorMsg::BtnHelp>},
+        {"LabURL", P::LabelCaption, OfForm<&TMainForm::LabURL>},
+        {"frmImportDlg.LabURL", P::LabelCaption, OfImportWizard<&TfrmImportDlg::LabURL>},
+        {"ItLanguage", P::MenuCaption, OfForm<&TMainForm::ItLanguage>},
+        {"LabURL.URL", P::LinkTarget, OfForm<&TMainForm::LabURL>},
+        {"frmImportDlg.LabURL.URL", P::LinkTarget, OfImportWizard<&TfrmImportDlg::LabURL>},
+        {"frmImportDlg.Caption", P::WindowCaption, ImportWizard},
+        {"frmImportDlg.LabFileOpen", P::LabelCaption, OfImportWizard<&TfrmImportDlg::LabFileOpen>},
+        {"frmImportDlg.MemBeginInfo", P::MemoText, OfImportWizard<&TfrmImportDlg::MemBeginInfo>},
+        {"frmImportDlg.BtnCancel.Caption", P::ButtonCaption, OfImportWizard<&TfrmImportDlg::BtnCancel>},
+        {"frmImportDlg.BtnBack.Caption", P::ButtonCaption, OfImportWizard<&TfrmImportDlg::BtnBack>},
+        {"AboutBox", P::WindowCaption, AboutBox},
+        {"AboutBox.LabVer.Caption", P::LabelCaption, OfAboutBox<&TAboutBox::LabVer>},
     };
     return rows;
 }
@@ -152,7 +149,7 @@ void ApplyTranslationRow(TMainForm& form, const TranslationRow& row, const std::
     QObject* target = row.target(form);
     if (target == nullptr)
         return;
-    const QString value = fromUtf8(text);
+    const QString value = platform::FromUtf8(text);
     switch (row.property) {
     case P::WindowCaption:
         static_cast<QWidget*>(target)->setWindowTitle(value);
@@ -164,7 +161,7 @@ void ApplyTranslationRow(TMainForm& form, const TranslationRow& row, const std::
         static_cast<QAction*>(target)->setText(value);
         break;
     case P::ActionHint:
-        TMainForm::SetActionHint(*static_cast<QAction*>(target), text);
+        TMainForm::setActionHint(*static_cast<QAction*>(target), text);
         break;
     case P::PanelCaption:
         static_cast<ToolPanel*>(target)->setCaption(value);
@@ -220,7 +217,7 @@ QString TranslatedText(TMainForm& form, const TranslationRow& row)
     case P::ButtonCaption:
         return static_cast<QAbstractButton*>(target)->text();
     case P::LinkTarget:
-        return fromUtf8(static_cast<TNpsUrl*>(target)->Url);
+        return platform::FromUtf8(static_cast<TNpsUrl*>(target)->Url);
     }
     return {};
 }

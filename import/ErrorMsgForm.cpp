@@ -16,7 +16,7 @@ constexpr int ErrorPictureSize = 48;
 
 // The fixed error picture, drawn on a transparent ground at its own size (twice that on
 // high-density screens).
-QPixmap errorPicture()
+QPixmap ErrorPicture()
 {
     QSvgRenderer renderer(QStringLiteral(":/import/error.svg"));
     const qreal ratio = qApp != nullptr ? qApp->devicePixelRatio() : 1.0;
@@ -48,7 +48,7 @@ void TfrmErrorMsg::buildControls()
     ImgError->setGeometry(8, 8, 57, 65);
     ImgError->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     ImgError->setAttribute(Qt::WA_TranslucentBackground);
-    ImgError->setPixmap(errorPicture());
+    ImgError->setPixmap(ErrorPicture());
 
     MemError = new QPlainTextEdit(this);
     MemError->setObjectName(QStringLiteral("MemError"));

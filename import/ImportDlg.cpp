@@ -26,7 +26,7 @@ namespace {
 constexpr QSize BorderPictureSize{93, 265};
 
 // The first page's decorative band, drawn at its own size (twice that on high-density screens).
-QPixmap borderPicture()
+QPixmap BorderPicture()
 {
     QSvgRenderer renderer(QStringLiteral(":/import/import-border.svg"));
     const qreal ratio = qApp != nullptr && qApp->devicePixelRatio() > 1.0 ? 2.0 : 1.0;
@@ -40,7 +40,7 @@ QPixmap borderPicture()
 }
 
 // A read-only note without a border, on the window's own colour.
-QPlainTextEdit* note(QWidget* parent, const char* name, const QRect& geometry)
+QPlainTextEdit* Note(QWidget* parent, const char* name, const QRect& geometry)
 {
     auto* memo = new QPlainTextEdit(parent);
     memo->setObjectName(QString::fromLatin1(name));
@@ -55,7 +55,7 @@ QPlainTextEdit* note(QWidget* parent, const char* name, const QRect& geometry)
     return memo;
 }
 
-QPushButton* button(QWidget* parent, const char* name, const QString& caption, const QRect& geometry)
+QPushButton* Button(QWidget* parent, const char* name, const QString& caption, const QRect& geometry)
 {
     auto* push = new QPushButton(caption, parent);
     push->setObjectName(QString::fromLatin1(name));
@@ -77,7 +77,7 @@ TfrmImportDlg::TfrmImportDlg(QWidget* anchor)
     setAcceptDrops(true);
     buildControls();
     buildTabOrder();
-    ShowPageControls(importsteps::PageOf(importsteps::ChooseStep).shown);
+    showPageControls(importsteps::PageOf(importsteps::ChooseStep).shown);
 }
 
 void TfrmImportDlg::buildControls()
@@ -87,9 +87,9 @@ void TfrmImportDlg::buildControls()
     ImgBorder->setObjectName(QStringLiteral("ImgBorder"));
     ImgBorder->setGeometry(8, 16, 105, 273);
     ImgBorder->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    ImgBorder->setPixmap(borderPicture());
+    ImgBorder->setPixmap(BorderPicture());
 
-    MemBeginInfo = note(this, "MemBeginInfo", QRect(112, 56, 385, 105));
+    MemBeginInfo = Note(this, "MemBeginInfo", QRect(112, 56, 385, 105));
 
     LabFileOpen = new QLabel(QStringLiteral("To start the measurement, select a photo."), this);
     LabFileOpen->setObjectName(QStringLiteral("LabFileOpen"));
@@ -101,7 +101,7 @@ void TfrmImportDlg::buildControls()
     EdFileName->setGeometry(112, 184, 377, 19);
     EdFileName->setAcceptDrops(false);  // a dropped file goes to the window, which takes its path
 
-    BtnOpen = button(this, "BtnOpen", QStringLiteral("..."), QRect(495, 183, 25, 22));
+    BtnOpen = Button(this, "BtnOpen", QStringLiteral("..."), QRect(495, 183, 25, 22));
 
     ImgSample = new QLabel(this);
     ImgSample->setObjectName(QStringLiteral("ImgSample"));
@@ -109,7 +109,7 @@ void TfrmImportDlg::buildControls()
     ImgSample->setScaledContents(true);
 
     // The requirement text as designed, until a page sets it from the language file.
-    MemInfo = note(this, "MemInfo", QRect(32, 192, 241, 65));
+    MemInfo = Note(this, "MemInfo", QRect(32, 192, 241, 65));
     MemInfo->setPlainText(
         QStringLiteral(u"\u0424\u043e\u0442\u043e\u0433\u0440\u0430\u0444\u0438\u044f \u0434\u043e\u043b\u0436\u043d\u0430 \n"
                        u"\u0443\u0434\u043e\u0432\u043b\u0435\u0442\u0432\u043e\u0440\u044f\u0442\u044c "
@@ -146,9 +146,9 @@ void TfrmImportDlg::buildControls()
     LabURL->move(18, 294);
     LabURL->resize(280, LabURL->sizeHint().height());
 
-    BtnCancel = button(this, "BtnCancel", QStringLiteral("Cancel"), QRect(304, 288, 75, 25));
-    BtnBack = button(this, "BtnBack", QStringLiteral("&Back"), QRect(384, 288, 75, 25));
-    BtnNext = button(this, "BtnNext", QStringLiteral("&Next"), QRect(464, 288, 75, 25));
+    BtnCancel = Button(this, "BtnCancel", QStringLiteral("Cancel"), QRect(304, 288, 75, 25));
+    BtnBack = Button(this, "BtnBack", QStringLiteral("&Back"), QRect(384, 288, 75, 25));
+    BtnNext = Button(this, "BtnNext", QStringLiteral("&Next"), QRect(464, 288, 75, 25));
     connect(BtnCancel, &QPushButton::clicked, this, &TfrmImportDlg::BtnCancelClick);
 }
 
@@ -160,7 +160,7 @@ void TfrmImportDlg::buildTabOrder()
         setTabOrder(const_cast<QWidget*>(chain[i]), const_cast<QWidget*>(chain[i + 1]));
 }
 
-QWidget* TfrmImportDlg::PageControl(importsteps::Control control) const
+QWidget* TfrmImportDlg::pageControl(importsteps::Control control) const
 {
     using importsteps::Control;
     switch (control) {
@@ -178,7 +178,7 @@ QWidget* TfrmImportDlg::PageControl(importsteps::Control control) const
     return nullptr;
 }
 
-void TfrmImportDlg::ShowPageControls(importsteps::ControlSet shown)
+void TfrmImportDlg::showPageControls(importsteps::ControlSet shown)
 {
     // The new page's controls come first, so the keyboard focus leaving a hidden control finds
     // the next one of the new page in the tab order (the check box after the file name).
@@ -187,13 +187,13 @@ void TfrmImportDlg::ShowPageControls(importsteps::ControlSet shown)
     };
     for (importsteps::Control control : importsteps::PageControls)
         if (onPage(control))
-            PageControl(control)->show();
+            pageControl(control)->show();
     for (importsteps::Control control : importsteps::PageControls)
         if (!onPage(control))
-            PageControl(control)->hide();
+            pageControl(control)->hide();
 }
 
-bool TfrmImportDlg::IsChoosingFile() const
+bool TfrmImportDlg::isChoosingFile() const
 {
     return !EdFileName->isHidden();
 }
@@ -217,7 +217,7 @@ void TfrmImportDlg::showEvent(QShowEvent* event)
 
 void TfrmImportDlg::dragEnterEvent(QDragEnterEvent* event)
 {
-    if (IsChoosingFile() && DroppedPictureFile(event->mimeData()))
+    if (isChoosingFile() && DroppedPictureFile(event->mimeData()))
         event->acceptProposedAction();
     else
         event->ignore();
@@ -225,7 +225,7 @@ void TfrmImportDlg::dragEnterEvent(QDragEnterEvent* event)
 
 void TfrmImportDlg::dragMoveEvent(QDragMoveEvent* event)
 {
-    if (IsChoosingFile() && DroppedPictureFile(event->mimeData()))
+    if (isChoosingFile() && DroppedPictureFile(event->mimeData()))
         event->acceptProposedAction();
     else
         event->ignore();
@@ -233,7 +233,7 @@ void TfrmImportDlg::dragMoveEvent(QDragMoveEvent* event)
 
 void TfrmImportDlg::dropEvent(QDropEvent* event)
 {
-    const auto file = IsChoosingFile() ? DroppedPictureFile(event->mimeData()) : std::nullopt;
+    const auto file = isChoosingFile() ? DroppedPictureFile(event->mimeData()) : std::nullopt;
     if (!file) {
         event->ignore();
         return;

@@ -48,11 +48,11 @@ public:
     QPushButton* BtnNext = nullptr;
 
     // The control that stands for a page control of the step table.
-    QWidget* PageControl(importsteps::Control control) const;
+    QWidget* pageControl(importsteps::Control control) const;
     // Shows the controls in `shown` and hides the other page controls.
-    void ShowPageControls(importsteps::ControlSet shown);
+    void showPageControls(importsteps::ControlSet shown);
     // Whether the first page (the file name) is up, so a dropped picture file may fill it.
-    bool IsChoosingFile() const;
+    bool isChoosingFile() const;
 
 public slots:
     // Closes (hides) the window; nothing else changes.

@@ -1,5 +1,7 @@
 #include "lang/LanguageChoice.h"
 
+#include "platform/core/Utf8Text.h"
+
 #include <QString>
 
 #include <algorithm>
@@ -29,7 +31,7 @@ QLocale::Language LanguageOfFile(const std::string& path)
     name = name.substr(0, name.find('.'));
     if (name.empty())
         return QLocale::AnyLanguage;
-    const QString text = QString::fromUtf8(name.data(), static_cast<qsizetype>(name.size()));
+    const QString text = platform::FromUtf8(name);
     for (int value = QLocale::AnyLanguage + 1; value <= QLocale::LastLanguage; ++value) {
         const auto language = static_cast<QLocale::Language>(value);
         if (QLocale::languageToString(language).compare(text, Qt::CaseInsensitive) == 0)

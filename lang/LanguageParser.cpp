@@ -5,17 +5,17 @@
 LanguageParser::LanguageParser(LanguageTable& table)
     : m_table(table)
 {
-    m_table.Clear();
+    m_table.clear();
 }
 
-bool LanguageParser::Feed(std::string_view line)
+bool LanguageParser::feed(std::string_view line)
 {
     if (!m_valid)
         return false;
     if (line.find('=') != std::string_view::npos) {
         if (m_current < 0) {
             m_valid = false;
-            m_table.Clear();
+            m_table.clear();
             m_pending.clear();
             return false;
         }
@@ -25,17 +25,17 @@ bool LanguageParser::Feed(std::string_view line)
         const std::string_view name =
             close == std::string_view::npos ? std::string_view() : line.substr(1, close - 1);
         m_current = m_table.AddSection(std::string(name));
-        m_pending.resize(m_table.Sections().size());
+        m_pending.resize(m_table.sections().size());
     }
     return true;
 }
 
-bool LanguageParser::Finish()
+bool LanguageParser::finish()
 {
     if (!m_valid)
         return false;
     for (std::size_t i = 0; i < m_pending.size(); ++i)
-        m_table.AddEntries(static_cast<int>(i), std::move(m_pending[i]));
+        m_table.addEntries(static_cast<int>(i), std::move(m_pending[i]));
     m_pending.clear();
     return true;
 }
@@ -44,15 +44,15 @@ bool ParseLanguageLines(LanguageTable& table, const std::vector<std::string>& li
 {
     LanguageParser parser(table);
     for (const auto& line : lines) {
-        if (!parser.Feed(line))
+        if (!parser.feed(line))
             break;
     }
-    return parser.Finish();
+    return parser.finish();
 }
 
 bool ParseLanguageText(LanguageTable& table, std::string_view text)
 {
     LanguageParser parser(table);
-    ForEachLanguageLine(text, [&parser](std::string_view line) { return parser.Feed(line); });
-    return parser.Finish();
+    ForEachLanguageLine(text, [&parser](std::string_view line) { return parser.feed(line); });
+    return parser.finish();
 }

@@ -43,10 +43,10 @@ public:
     explicit LanguageParser(LanguageTable& table);
 
     // Takes the next line. False once the file has been found invalid: feed no more lines.
-    bool Feed(std::string_view line);
+    bool feed(std::string_view line);
 
     // Ends the file: true when it was valid, false when it was invalid (the table is empty).
-    bool Finish();
+    bool finish();
 
 private:
     LanguageTable& m_table;

@@ -7,22 +7,22 @@
 
 namespace {
 
-LanguageTable& table()
+LanguageTable& Table()
 {
     static LanguageTable instance;
     return instance;
 }
 
-std::function<void()>& invalidFileHandler()
+std::function<void()>& InvalidFileHandler()
 {
     static std::function<void()> handler;
     return handler;
 }
 
-void reportInvalidFile()
+void ReportInvalidFile()
 {
     // A copy, so a handler that replaces itself does not destroy the function being run.
-    const std::function<void()> handler = invalidFileHandler();
+    const std::function<void()> handler = InvalidFileHandler();
     if (handler)
         handler();
 }
@@ -31,16 +31,16 @@ void reportInvalidFile()
 
 const LanguageTable& GetLanguageTable()
 {
-    return table();
+    return Table();
 }
 
 bool LoadLanguageFile(const std::string& path)
 {
-    switch (LoadLanguageFileInto(table(), path)) {
+    switch (LoadLanguageFileInto(Table(), path)) {
     case LanguageLoad::Unreadable:
         return false;
     case LanguageLoad::Invalid:
-        reportInvalidFile();
+        ReportInvalidFile();
         return true;
     case LanguageLoad::Skipped:
     case LanguageLoad::Loaded:
@@ -54,49 +54,49 @@ LanguageLoad LoadLanguageFileChecked(const std::string& path)
     LanguageTable fresh;
     const LanguageLoad result = LoadLanguageFileInto(fresh, path);
     if (result == LanguageLoad::Loaded)
-        table() = std::move(fresh);
+        Table() = std::move(fresh);
     return result;
 }
 
 int FindSection(const std::string& name)
 {
-    return table().FindSection(name);
+    return Table().FindSection(name);
 }
 
 bool TryTranslate(std::string& text, int section, const std::string& key)
 {
-    return table().TryTranslate(text, section, key);
+    return Table().TryTranslate(text, section, key);
 }
 
 std::string TranslateKey(int section, const std::string& key)
 {
-    return table().TranslateKey(section, key);
+    return Table().TranslateKey(section, key);
 }
 
 void ClearLanguageTable()
 {
-    table().Clear();
+    Table().clear();
 }
 
 void SetInvalidLanguageFileHandler(std::function<void()> handler)
 {
-    invalidFileHandler() = std::move(handler);
+    InvalidFileHandler() = std::move(handler);
 }
 
 int AddSection(const std::string& name)
 {
-    return table().AddSection(name);
+    return Table().AddSection(name);
 }
 
 bool AddEntry(int section, const std::string& line)
 {
-    return table().AddEntry(section, line);
+    return Table().AddEntry(section, line);
 }
 
 bool ParseLanguageLines(const std::vector<std::string>& lines)
 {
-    if (ParseLanguageLines(table(), lines))
+    if (ParseLanguageLines(Table(), lines))
         return true;
-    reportInvalidFile();
+    ReportInvalidFile();
     return false;
 }

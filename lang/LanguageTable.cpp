@@ -1,31 +1,28 @@
 #include "lang/LanguageTable.h"
 
+#include "platform/core/Utf8Text.h"
+
 #include <algorithm>
 #include <climits>
 #include <utility>
 
 namespace {
 
-QString decode(std::string_view text)
-{
-    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
-}
-
-LanguageEntry makeEntry(std::string line)
+LanguageEntry MakeEntry(std::string line)
 {
     const std::size_t nameLength = std::min(line.find('='), line.size());
-    QString name = decode(std::string_view(line).substr(0, nameLength));
+    QString name = platform::FromUtf8(std::string_view(line).substr(0, nameLength));
     return LanguageEntry{std::move(line), nameLength, std::move(name)};
 }
 
 } // namespace
 
-std::string_view LanguageEntry::Name() const
+std::string_view LanguageEntry::name() const
 {
     return std::string_view(line).substr(0, nameLength);
 }
 
-std::string_view LanguageEntry::Value() const
+std::string_view LanguageEntry::value() const
 {
     return nameLength < line.size() ? std::string_view(line).substr(nameLength + 1)
                                     : std::string_view();
@@ -42,7 +39,7 @@ LanguageTable::LanguageTable(const QLocale& locale)
     m_collator.setCaseSensitivity(Qt::CaseInsensitive);
 }
 
-void LanguageTable::Clear()
+void LanguageTable::clear()
 {
     m_sections.clear();
 }
@@ -60,18 +57,18 @@ bool LanguageTable::AddEntry(int index, const std::string& line)
     if (section(index) == nullptr)
         return false;
     auto& entries = m_sections[static_cast<std::size_t>(index)].entries;
-    const QString text = decode(line);
+    const QString text = platform::FromUtf8(line);
     const auto place = std::lower_bound(
         entries.begin(), entries.end(), text, [this](const LanguageEntry& entry, const QString& t) {
-            return Compare(decode(entry.line), t) < 0;
+            return compare(platform::FromUtf8(entry.line), t) < 0;
         });
-    if (place != entries.end() && Compare(decode(place->line), text) == 0)
+    if (place != entries.end() && compare(platform::FromUtf8(place->line), text) == 0)
         return false;
-    entries.insert(place, makeEntry(line));
+    entries.insert(place, MakeEntry(line));
     return true;
 }
 
-void LanguageTable::AddEntries(int index, std::vector<std::string> lines)
+void LanguageTable::addEntries(int index, std::vector<std::string> lines)
 {
     if (section(index) == nullptr || lines.empty())
         return;
@@ -87,21 +84,21 @@ void LanguageTable::AddEntries(int index, std::vector<std::string> lines)
     std::vector<Candidate> candidates;
     candidates.reserve(entries.size() + lines.size());
     for (auto& entry : entries)
-        candidates.push_back({decode(entry.line), std::move(entry.line)});
+        candidates.push_back({platform::FromUtf8(entry.line), std::move(entry.line)});
     for (auto& line : lines)
-        candidates.push_back({decode(line), std::move(line)});
+        candidates.push_back({platform::FromUtf8(line), std::move(line)});
     lines = {};
     std::stable_sort(candidates.begin(), candidates.end(),
                      [this](const Candidate& a, const Candidate& b) {
-                         return Compare(a.text, b.text) < 0;
+                         return compare(a.text, b.text) < 0;
                      });
 
     entries.clear();
     const Candidate* kept = nullptr;
     for (auto& candidate : candidates) {
-        if (kept != nullptr && Compare(kept->text, candidate.text) == 0)
+        if (kept != nullptr && compare(kept->text, candidate.text) == 0)
             continue;
-        entries.push_back(makeEntry(std::move(candidate.line)));
+        entries.push_back(MakeEntry(std::move(candidate.line)));
         kept = &candidate;
     }
 }
@@ -117,7 +114,7 @@ int LanguageTable::FindSection(const std::string& name) const
 
 bool LanguageTable::TryTranslate(std::string& text, int index, const std::string& key) const
 {
-    const std::string_view value = FindValue(index, key);
+    const std::string_view value = findValue(index, key);
     if (value.empty())
         return false;
     text.assign(value);
@@ -126,11 +123,11 @@ bool LanguageTable::TryTranslate(std::string& text, int index, const std::string
 
 std::string LanguageTable::TranslateKey(int index, const std::string& key) const
 {
-    const std::string_view value = FindValue(index, key);
+    const std::string_view value = findValue(index, key);
     return std::string(value.empty() ? UntranslatedText : value);
 }
 
-int LanguageTable::Compare(QStringView a, QStringView b) const
+int LanguageTable::compare(QStringView a, QStringView b) const
 {
     return m_collator.compare(a, b);
 }
@@ -142,15 +139,15 @@ const LanguageSection* LanguageTable::section(int index) const
     return &m_sections[static_cast<std::size_t>(index)];
 }
 
-std::string_view LanguageTable::FindValue(int index, const std::string& key) const
+std::string_view LanguageTable::findValue(int index, const std::string& key) const
 {
     const LanguageSection* found = section(index);
     if (found == nullptr)
         return {};
-    const QString wanted = decode(key);
+    const QString wanted = platform::FromUtf8(key);
     for (const auto& entry : found->entries) {
-        if (Compare(entry.name, wanted) == 0)
-            return entry.Value();
+        if (compare(entry.decodedName, wanted) == 0)
+            return entry.value();
     }
     return {};
 }

@@ -27,10 +27,10 @@ struct LanguageEntry
 {
     std::string line;        // the whole file line, verbatim
     std::size_t nameLength;  // bytes before the first "=" (the whole line when it has none)
-    QString name;            // the name decoded once, for comparisons with keys
+    QString decodedName;     // the name decoded once, for comparisons with keys
 
-    std::string_view Name() const;
-    std::string_view Value() const;
+    std::string_view name() const;
+    std::string_view value() const;
 };
 
 struct LanguageSection
@@ -45,10 +45,10 @@ public:
     LanguageTable();  // collation of the user's default locale
     explicit LanguageTable(const QLocale& locale);
 
-    const std::vector<LanguageSection>& Sections() const { return m_sections; }
-    bool IsEmpty() const { return m_sections.empty(); }
+    const std::vector<LanguageSection>& sections() const { return m_sections; }
+    bool isEmpty() const { return m_sections.empty(); }
 
-    void Clear();
+    void clear();
 
     // Appends an empty section (names may repeat) and answers its index.
     int AddSection(const std::string& name);
@@ -59,7 +59,7 @@ public:
     bool AddEntry(int section, const std::string& line);
 
     // The same as AddEntry for each line in order, in O(n log n): for whole files.
-    void AddEntries(int section, std::vector<std::string> lines);
+    void addEntries(int section, std::vector<std::string> lines);
 
     // Index of the first section named exactly name, or -1.
     int FindSection(const std::string& name) const;
@@ -73,11 +73,11 @@ public:
     std::string TranslateKey(int section, const std::string& key) const;
 
     // The comparison of entry lines and names: negative, zero (equal ignoring case) or positive.
-    int Compare(QStringView a, QStringView b) const;
+    int compare(QStringView a, QStringView b) const;
 
 private:
     const LanguageSection* section(int index) const;
-    std::string_view FindValue(int section, const std::string& key) const;
+    std::string_view findValue(int section, const std::string& key) const;
 
     QCollator m_collator;
     std::vector<LanguageSection> m_sections;

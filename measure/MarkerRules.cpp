@@ -52,7 +52,7 @@ struct DraggedSides
     bool left = false, top = false, right = false, bottom = false;
 };
 
-DraggedSides sidesOf(MarkerDrag drag)
+DraggedSides SidesOf(MarkerDrag drag)
 {
     switch (drag) {
     case MarkerDrag::Left: return {true, false, false, false};
@@ -74,7 +74,7 @@ DraggedSides sidesOf(MarkerDrag drag)
 SegmentRect CtrlSymmetricResize(const SegmentRect& start, const SegmentRect& proposed, MarkerDrag drag,
                                 bool ctrlHeld)
 {
-    const DraggedSides sides = sidesOf(drag);
+    const DraggedSides sides = SidesOf(drag);
     if (!ctrlHeld || !(sides.left || sides.top || sides.right || sides.bottom))
         return proposed;
     const float cx = (start.left + start.right) / 2.0f;

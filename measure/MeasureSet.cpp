@@ -6,7 +6,7 @@
 namespace {
 
 // a - b formed at extended precision and stored as a 32-bit float.
-float storedDifference(float a, float b)
+float StoredDifference(float a, float b)
 {
     return static_cast<float>(static_cast<long double>(a) - static_cast<long double>(b));
 }
@@ -31,7 +31,7 @@ SegmentRect MeasureSet::slot(int item) const
     return Segments[static_cast<std::size_t>(item)];
 }
 
-float MeasureSet::ReferenceLine() const
+float MeasureSet::referenceLine() const
 {
     const SegmentRect s6 = slot(6);
     return std::min(s6.top, s6.bottom);
@@ -43,8 +43,8 @@ bool MeasureSet::IsCalceFacePosition()
     float y8 = 0.0f;
     for (int item = 1; item <= ItemCount; ++item) {
         const SegmentRect s = slot(item);
-        const float v = IsVerticalFaceValue(item) ? storedDifference(s.top, s.bottom)
-                                                  : storedDifference(s.left, s.right);
+        const float v = IsVerticalFaceValue(item) ? StoredDifference(s.top, s.bottom)
+                                                  : StoredDifference(s.left, s.right);
         const float distance = std::fabs(v);
         Distances[static_cast<std::size_t>(item - 1)] = distance;
         if (distance == 0.0f)
@@ -52,7 +52,7 @@ bool MeasureSet::IsCalceFacePosition()
         if (item == 8)
             y8 = s.bottom;
     }
-    FacePosition = std::fabs(storedDifference(y8, ReferenceLine()));
+    FacePosition = std::fabs(StoredDifference(y8, referenceLine()));
     return complete;
 }
 

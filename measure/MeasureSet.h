@@ -54,7 +54,7 @@ public:
     void ResetMeasure();
 
     // The reference line of FacePosition, in photo pixels: the upper edge of item 6.
-    float ReferenceLine() const;
+    float referenceLine() const;
 
 private:
     SegmentRect slot(int item) const;

@@ -24,7 +24,7 @@
 
 namespace {
 
-long statusKiB(const char* field)
+long StatusKiB(const char* field)
 {
     std::ifstream status("/proc/self/status");
     std::string line;
@@ -36,14 +36,14 @@ long statusKiB(const char* field)
 }
 
 // From here on VmHWM counts from the current resident size.
-bool resetPeak()
+bool ResetPeak()
 {
     std::ofstream clear("/proc/self/clear_refs");
     clear << "5";
     return static_cast<bool>(clear);
 }
 
-int makePhoto(const char* path)
+int MakePhoto(const char* path)
 {
     QImage image(6000, 4000, QImage::Format_RGB32);
     QPainter painter(&image);
@@ -73,7 +73,7 @@ struct QuietDisplay : platform::ErrorDisplay
 int main(int argc, char** argv)
 {
     if (argc == 3 && std::string(argv[1]) == "--make")
-        return makePhoto(argv[2]);
+        return MakePhoto(argv[2]);
     const bool warm = argc == 3 && std::string(argv[1]) == "--warm";
     if (argc != 2 && !warm) {
         std::fprintf(stderr, "usage: bench_peak_memory [--make | --warm] FILE\n");
@@ -90,9 +90,9 @@ int main(int argc, char** argv)
     if (warm)
         (void)LoadPictureFile(QString::fromStdString(windows.MainForm->AppFolder) + QStringLiteral("pic/hline.jpg"));
 
-    const long emptyPeak = statusKiB("VmHWM");
-    const long empty = statusKiB("VmRSS");
-    if (!resetPeak()) {
+    const long emptyPeak = StatusKiB("VmHWM");
+    const long empty = StatusKiB("VmRSS");
+    if (!ResetPeak()) {
         std::fprintf(stderr, "cannot reset the peak (needs Linux 4.0 or later)\n");
         return 1;
     }
@@ -100,7 +100,7 @@ int main(int argc, char** argv)
     windows.MainForm->Image->repaint();
     for (int i = 0; i < 20; ++i)
         QCoreApplication::processEvents();
-    const long peak = statusKiB("VmHWM");
+    const long peak = StatusKiB("VmHWM");
 
     const QImage& photo = windows.MainForm->Image->bitmap();
     const double copyMiB = static_cast<double>(photo.sizeInBytes()) / (1024.0 * 1024.0);

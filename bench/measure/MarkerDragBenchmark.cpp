@@ -50,7 +50,7 @@ protected:
     }
 };
 
-QImage patternPhoto(int width, int height)
+QImage PatternPhoto(int width, int height)
 {
     QImage photo(width, height, QImage::Format_RGB32);
     for (int y = 0; y < height; ++y) {
@@ -61,7 +61,7 @@ QImage patternPhoto(int width, int height)
     return photo;
 }
 
-void sendMouse(QWidget* target, QEvent::Type type, QPoint at, Qt::MouseButton button, Qt::MouseButtons buttons)
+void SendMouse(QWidget* target, QEvent::Type type, QPoint at, Qt::MouseButton button, Qt::MouseButtons buttons)
 {
     QMouseEvent event(type, at, target->mapToGlobal(at), button, buttons, Qt::NoModifier);
     QApplication::sendEvent(target, &event);
@@ -93,7 +93,7 @@ public:
             QObject::connect(&m_frame, &QTimer::timeout, [this] { refreshPanel(); });
         }
         QObject::connect(&view, &TImgView32::mouseMove, [this, kind](Qt::KeyboardModifiers, int x, int y, ViewLayer*) {
-            m_loupe->follow(m_session.Frame().data(), QPoint(x, y));
+            m_loupe->follow(m_session.frame().data(), QPoint(x, y));
             if (kind == Feedback::LoupePanelEveryMove)
                 refreshPanel();
             else if (kind == Feedback::LoupePanel40ms && !m_frame.isActive())
@@ -124,13 +124,13 @@ private:
     long long m_refreshes = 0;
 };
 
-void dragStep(benchmark::State& state, int width, int height, TImgView32::ScaleMode mode, Marker kind,
+void DragStep(benchmark::State& state, int width, int height, TImgView32::ScaleMode mode, Marker kind,
               Feedback feedback = Feedback::None)
 {
     TImgView32 view;
     view.resize(491, 418);
     view.setBackgroundColor(QColor::fromRgb(TImgView32::Silver));
-    view.setBitmap(patternPhoto(width, height));
+    view.setBitmap(PatternPhoto(width, height));
     view.setScaleMode(mode);
     view.setScale(4.0f);
     view.show();
@@ -164,10 +164,10 @@ void dragStep(benchmark::State& state, int width, int height, TImgView32::ScaleM
     const viewgeo::PixelRect shown = marker->shownRect();
     const QPoint grip(shown.right - 1, (shown.top + shown.bottom - 1) / 2);
     QWidget* viewport = view.viewport();
-    sendMouse(viewport, QEvent::MouseButtonPress, grip, Qt::LeftButton, Qt::LeftButton);
+    SendMouse(viewport, QEvent::MouseButtonPress, grip, Qt::LeftButton, Qt::LeftButton);
     // On a marker only a few pixels high a right corner wins the press: it moves the right side
     // all the same.
-    const ResizeFrame* frame = session.Frame().data();
+    const ResizeFrame* frame = session.frame().data();
     const viewgeo::DragState pressed = frame != nullptr ? frame->dragState() : viewgeo::DragState::None;
     if (pressed != viewgeo::DragState::Right && pressed != viewgeo::DragState::BottomRight &&
         pressed != viewgeo::DragState::TopRight)
@@ -179,12 +179,12 @@ void dragStep(benchmark::State& state, int width, int height, TImgView32::ScaleM
     bool out = false;
     for (auto _ : state) {
         out = !out;
-        sendMouse(viewport, QEvent::MouseMove, grip + QPoint(out ? 6 : 0, 0), Qt::NoButton, Qt::LeftButton);
+        SendMouse(viewport, QEvent::MouseMove, grip + QPoint(out ? 6 : 0, 0), Qt::NoButton, Qt::LeftButton);
         QApplication::processEvents();  // the repaint of the damaged area
     }
     if (feedback != Feedback::None && !follow.loupeShown())
         state.SkipWithError("the loupe did not follow the drag");
-    sendMouse(viewport, QEvent::MouseButtonRelease, grip, Qt::LeftButton, Qt::NoButton);
+    SendMouse(viewport, QEvent::MouseButtonRelease, grip, Qt::LeftButton, Qt::NoButton);
     const auto steps = static_cast<double>(state.iterations());
     if (feedback == Feedback::LoupePanelEveryMove || feedback == Feedback::LoupePanel40ms)
         state.counters["panel_refreshes_per_step"] = static_cast<double>(follow.panelRefreshes()) / steps;
@@ -194,63 +194,63 @@ void dragStep(benchmark::State& state, int width, int height, TImgView32::ScaleM
     state.counters["photo_MP"] = static_cast<double>(width) * height / 1.0e6;
 }
 
-void BM_DragStep_Fit_Guide_1MP(benchmark::State& s) { dragStep(s, 1000, 1000, TImgView32::smResize, Marker::Guide); }
-void BM_DragStep_Fit_Guide_24MP(benchmark::State& s) { dragStep(s, 6000, 4000, TImgView32::smResize, Marker::Guide); }
-void BM_DragStep_Fit_SameScreen_1MP(benchmark::State& s)
+void BmDragStepFitGuide1Mp(benchmark::State& s) { DragStep(s, 1000, 1000, TImgView32::smResize, Marker::Guide); }
+void BmDragStepFitGuide24Mp(benchmark::State& s) { DragStep(s, 6000, 4000, TImgView32::smResize, Marker::Guide); }
+void BmDragStepFitSameScreen1Mp(benchmark::State& s)
 {
-    dragStep(s, 1000, 1000, TImgView32::smResize, Marker::SameScreen);
+    DragStep(s, 1000, 1000, TImgView32::smResize, Marker::SameScreen);
 }
-void BM_DragStep_Fit_SameScreen_24MP(benchmark::State& s)
+void BmDragStepFitSameScreen24Mp(benchmark::State& s)
 {
-    dragStep(s, 6000, 4000, TImgView32::smResize, Marker::SameScreen);
+    DragStep(s, 6000, 4000, TImgView32::smResize, Marker::SameScreen);
 }
-void BM_DragStep_Scale4_Guide_1MP(benchmark::State& s) { dragStep(s, 1000, 1000, TImgView32::smScale, Marker::Guide); }
-void BM_DragStep_Scale4_Guide_24MP(benchmark::State& s) { dragStep(s, 6000, 4000, TImgView32::smScale, Marker::Guide); }
+void BmDragStepScale4Guide1Mp(benchmark::State& s) { DragStep(s, 1000, 1000, TImgView32::smScale, Marker::Guide); }
+void BmDragStepScale4Guide24Mp(benchmark::State& s) { DragStep(s, 6000, 4000, TImgView32::smScale, Marker::Guide); }
 
 // The drag feedback on a 24-megapixel photo, against the plain steps above; the loupe on 1
 // megapixel too, to show that its cost does not grow with the photo.
-void BM_DragStep_Fit_Guide_1MP_Loupe(benchmark::State& s)
+void BmDragStepFitGuide1MpLoupe(benchmark::State& s)
 {
-    dragStep(s, 1000, 1000, TImgView32::smResize, Marker::Guide, Feedback::Loupe);
+    DragStep(s, 1000, 1000, TImgView32::smResize, Marker::Guide, Feedback::Loupe);
 }
-void BM_DragStep_Fit_Guide_24MP_Loupe(benchmark::State& s)
+void BmDragStepFitGuide24MpLoupe(benchmark::State& s)
 {
-    dragStep(s, 6000, 4000, TImgView32::smResize, Marker::Guide, Feedback::Loupe);
+    DragStep(s, 6000, 4000, TImgView32::smResize, Marker::Guide, Feedback::Loupe);
 }
-void BM_DragStep_Fit_Guide_24MP_LoupePanel40ms(benchmark::State& s)
+void BmDragStepFitGuide24MpLoupePanel40ms(benchmark::State& s)
 {
-    dragStep(s, 6000, 4000, TImgView32::smResize, Marker::Guide, Feedback::LoupePanel40ms);
+    DragStep(s, 6000, 4000, TImgView32::smResize, Marker::Guide, Feedback::LoupePanel40ms);
 }
-void BM_DragStep_Fit_Guide_24MP_LoupePanelEveryMove(benchmark::State& s)
+void BmDragStepFitGuide24MpLoupePanelEveryMove(benchmark::State& s)
 {
-    dragStep(s, 6000, 4000, TImgView32::smResize, Marker::Guide, Feedback::LoupePanelEveryMove);
+    DragStep(s, 6000, 4000, TImgView32::smResize, Marker::Guide, Feedback::LoupePanelEveryMove);
 }
-void BM_DragStep_Scale4_Guide_24MP_Loupe(benchmark::State& s)
+void BmDragStepScale4Guide24MpLoupe(benchmark::State& s)
 {
-    dragStep(s, 6000, 4000, TImgView32::smScale, Marker::Guide, Feedback::Loupe);
+    DragStep(s, 6000, 4000, TImgView32::smScale, Marker::Guide, Feedback::Loupe);
 }
-void BM_DragStep_Scale4_Guide_24MP_LoupePanel40ms(benchmark::State& s)
+void BmDragStepScale4Guide24MpLoupePanel40ms(benchmark::State& s)
 {
-    dragStep(s, 6000, 4000, TImgView32::smScale, Marker::Guide, Feedback::LoupePanel40ms);
+    DragStep(s, 6000, 4000, TImgView32::smScale, Marker::Guide, Feedback::LoupePanel40ms);
 }
-void BM_DragStep_Scale4_Guide_24MP_LoupePanelEveryMove(benchmark::State& s)
+void BmDragStepScale4Guide24MpLoupePanelEveryMove(benchmark::State& s)
 {
-    dragStep(s, 6000, 4000, TImgView32::smScale, Marker::Guide, Feedback::LoupePanelEveryMove);
+    DragStep(s, 6000, 4000, TImgView32::smScale, Marker::Guide, Feedback::LoupePanelEveryMove);
 }
 
-BENCHMARK(BM_DragStep_Fit_Guide_1MP)->Unit(benchmark::kMicrosecond);
-BENCHMARK(BM_DragStep_Fit_Guide_24MP)->Unit(benchmark::kMicrosecond);
-BENCHMARK(BM_DragStep_Fit_SameScreen_1MP)->Unit(benchmark::kMicrosecond);
-BENCHMARK(BM_DragStep_Fit_SameScreen_24MP)->Unit(benchmark::kMicrosecond);
-BENCHMARK(BM_DragStep_Scale4_Guide_1MP)->Unit(benchmark::kMicrosecond);
-BENCHMARK(BM_DragStep_Scale4_Guide_24MP)->Unit(benchmark::kMicrosecond);
-BENCHMARK(BM_DragStep_Fit_Guide_1MP_Loupe)->Unit(benchmark::kMicrosecond);
-BENCHMARK(BM_DragStep_Fit_Guide_24MP_Loupe)->Unit(benchmark::kMicrosecond);
-BENCHMARK(BM_DragStep_Fit_Guide_24MP_LoupePanel40ms)->Unit(benchmark::kMicrosecond);
-BENCHMARK(BM_DragStep_Fit_Guide_24MP_LoupePanelEveryMove)->Unit(benchmark::kMicrosecond);
-BENCHMARK(BM_DragStep_Scale4_Guide_24MP_Loupe)->Unit(benchmark::kMicrosecond);
-BENCHMARK(BM_DragStep_Scale4_Guide_24MP_LoupePanel40ms)->Unit(benchmark::kMicrosecond);
-BENCHMARK(BM_DragStep_Scale4_Guide_24MP_LoupePanelEveryMove)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BmDragStepFitGuide1Mp)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BmDragStepFitGuide24Mp)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BmDragStepFitSameScreen1Mp)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BmDragStepFitSameScreen24Mp)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BmDragStepScale4Guide1Mp)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BmDragStepScale4Guide24Mp)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BmDragStepFitGuide1MpLoupe)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BmDragStepFitGuide24MpLoupe)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BmDragStepFitGuide24MpLoupePanel40ms)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BmDragStepFitGuide24MpLoupePanelEveryMove)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BmDragStepScale4Guide24MpLoupe)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BmDragStepScale4Guide24MpLoupePanel40ms)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BmDragStepScale4Guide24MpLoupePanelEveryMove)->Unit(benchmark::kMicrosecond);
 
 } // namespace
 

@@ -26,7 +26,7 @@ protected:
     }
 };
 
-QImage patternPhoto(int width, int height)
+QImage PatternPhoto(int width, int height)
 {
     QImage photo(width, height, QImage::Format_RGB32);
     for (int y = 0; y < height; ++y) {
@@ -37,12 +37,12 @@ QImage patternPhoto(int width, int height)
     return photo;
 }
 
-void repaintView(benchmark::State& state, int width, int height, TImgView32::ScaleMode mode)
+void RepaintView(benchmark::State& state, int width, int height, TImgView32::ScaleMode mode)
 {
     TImgView32 view;
     view.resize(491, 418);
     view.setBackgroundColor(QColor::fromRgb(TImgView32::Silver));
-    view.setBitmap(patternPhoto(width, height));
+    view.setBitmap(PatternPhoto(width, height));
     view.setScaleMode(mode);
     view.setScale(20.0f);
     view.show();
@@ -57,30 +57,30 @@ void repaintView(benchmark::State& state, int width, int height, TImgView32::Sca
     state.counters["viewport_px"] = view.viewportRect().width() * view.viewportRect().height();
 }
 
-void BM_RepaintScale20_1MP(benchmark::State& state)
+void BmRepaintScale201Mp(benchmark::State& state)
 {
-    repaintView(state, 1000, 1000, TImgView32::smScale);
+    RepaintView(state, 1000, 1000, TImgView32::smScale);
 }
 
-void BM_RepaintScale20_24MP(benchmark::State& state)
+void BmRepaintScale2024Mp(benchmark::State& state)
 {
-    repaintView(state, 6000, 4000, TImgView32::smScale);
+    RepaintView(state, 6000, 4000, TImgView32::smScale);
 }
 
-void BM_RepaintFit_24MP(benchmark::State& state)
+void BmRepaintFit24Mp(benchmark::State& state)
 {
-    repaintView(state, 6000, 4000, TImgView32::smResize);
+    RepaintView(state, 6000, 4000, TImgView32::smResize);
 }
 
-void BM_RepaintFit_1MP(benchmark::State& state)
+void BmRepaintFit1Mp(benchmark::State& state)
 {
-    repaintView(state, 1000, 1000, TImgView32::smResize);
+    RepaintView(state, 1000, 1000, TImgView32::smResize);
 }
 
-BENCHMARK(BM_RepaintScale20_1MP)->Unit(benchmark::kMicrosecond);
-BENCHMARK(BM_RepaintScale20_24MP)->Unit(benchmark::kMicrosecond);
-BENCHMARK(BM_RepaintFit_24MP)->Unit(benchmark::kMicrosecond);
-BENCHMARK(BM_RepaintFit_1MP)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BmRepaintScale201Mp)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BmRepaintScale2024Mp)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BmRepaintFit24Mp)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BmRepaintFit1Mp)->Unit(benchmark::kMicrosecond);
 
 } // namespace
 

@@ -26,7 +26,7 @@
 
 namespace {
 
-bool save(const QImage& image, const QDir& dir, const char* name, int quality = -1)
+bool Save(const QImage& image, const QDir& dir, const char* name, int quality = -1)
 {
     const QString path = dir.filePath(QString::fromLatin1(name));
     if (!image.save(path, nullptr, quality)) {
@@ -38,7 +38,7 @@ bool save(const QImage& image, const QDir& dir, const char* name, int quality = 
 }
 
 // A solid line colour that stands out on skin, hair and the silver background alike.
-QImage crossLine()
+QImage CrossLine()
 {
     QImage image(2, 2, QImage::Format_RGB32);
     image.fill(QColor(0, 200, 255));
@@ -47,7 +47,7 @@ QImage crossLine()
 
 // A guide marker: a band with end stops, so the user sees which two edges to place on the
 // landmarks. Horizontal guides span a width; vertical ones are the same picture turned.
-QImage guide(bool vertical)
+QImage Guide(bool vertical)
 {
     const int length = 160, thickness = 24;
     QImage image(length, thickness, QImage::Format_RGB32);
@@ -83,7 +83,7 @@ constexpr qreal FaceLeftX = 44, FaceRightX = 230, FaceWidthY = 182;
 // What makes a photo unsuitable, for the wizard's counter-examples.
 enum class Flaw { None, Turned, Covered, Smiling };
 
-void drawFace(QPainter& p, Flaw flaw = Flaw::None)
+void DrawFace(QPainter& p, Flaw flaw = Flaw::None)
 {
     p.fillRect(QRectF(0, 0, 274, 332), QColor(246, 248, 252));
     if (flaw == Flaw::Turned) {  // the features slide towards one side, one ear disappears
@@ -148,7 +148,7 @@ void drawFace(QPainter& p, Flaw flaw = Flaw::None)
 
 // A dimension line with arrowheads between two points, with dashed extension lines across it
 // so the user sees exactly which landmarks it joins.
-void drawDimension(QPainter& p, QPointF from, QPointF to, bool vertical)
+void DrawDimension(QPainter& p, QPointF from, QPointF to, bool vertical)
 {
     const QColor ink(215, 30, 45);
     p.setPen(QPen(ink, 1.5, Qt::DashLine));
@@ -172,7 +172,7 @@ void drawDimension(QPainter& p, QPointF from, QPointF to, bool vertical)
     }
 }
 
-void drawBadge(QPainter& p, int item)
+void DrawBadge(QPainter& p, int item)
 {
     p.setPen(Qt::NoPen);
     p.setBrush(QColor(40, 90, 160));
@@ -185,23 +185,23 @@ void drawBadge(QPainter& p, int item)
     p.drawText(QRectF(8, 8, 40, 40), Qt::AlignCenter, QString::number(item));
 }
 
-QImage sample(int item)
+QImage Sample(int item)
 {
     QImage image(274, 332, QImage::Format_RGB32);
     QPainter p(&image);
     p.setRenderHint(QPainter::Antialiasing);
-    drawFace(p);
+    DrawFace(p);
     const qreal side = 252;  // where the heights are drawn, right of the face
     switch (item) {
-    case 1: drawDimension(p, {MouthLeftX, LipsY}, {MouthRightX, LipsY}, false); break;
-    case 2: drawDimension(p, {FaceLeftX, FaceWidthY}, {FaceRightX, FaceWidthY}, false); break;
-    case 3: drawDimension(p, {LeftPupilX, PupilY}, {RightPupilX, PupilY}, false); break;
-    case 4: drawDimension(p, {InnerLeftX, PupilY}, {InnerRightX, PupilY}, false); break;
-    case 5: drawDimension(p, {NoseLeftX, NoseBaseY}, {NoseRightX, NoseBaseY}, false); break;
-    case 6: drawDimension(p, {side, PupilY}, {side, ChinY}, true); break;
-    case 7: drawDimension(p, {side, PupilY}, {side, LipsY}, true); break;
-    case 8: drawDimension(p, {side, PupilY}, {side, NoseBaseY}, true); break;
-    case 9: drawDimension(p, {side, HairlineY}, {side, PupilY}, true); break;
+    case 1: DrawDimension(p, {MouthLeftX, LipsY}, {MouthRightX, LipsY}, false); break;
+    case 2: DrawDimension(p, {FaceLeftX, FaceWidthY}, {FaceRightX, FaceWidthY}, false); break;
+    case 3: DrawDimension(p, {LeftPupilX, PupilY}, {RightPupilX, PupilY}, false); break;
+    case 4: DrawDimension(p, {InnerLeftX, PupilY}, {InnerRightX, PupilY}, false); break;
+    case 5: DrawDimension(p, {NoseLeftX, NoseBaseY}, {NoseRightX, NoseBaseY}, false); break;
+    case 6: DrawDimension(p, {side, PupilY}, {side, ChinY}, true); break;
+    case 7: DrawDimension(p, {side, PupilY}, {side, LipsY}, true); break;
+    case 8: DrawDimension(p, {side, PupilY}, {side, NoseBaseY}, true); break;
+    case 9: DrawDimension(p, {side, HairlineY}, {side, PupilY}, true); break;
     default: break;
     }
     if (item >= 6) {  // the landmarks the height joins, carried across the face
@@ -211,13 +211,13 @@ QImage sample(int item)
         p.drawLine(QPointF(60, top), QPointF(side, top));
         p.drawLine(QPointF(60, bottom), QPointF(side, bottom));
     }
-    drawBadge(p, item);
+    DrawBadge(p, item);
     p.end();
     return image;
 }
 
 // A round mark: a green tick for the suitable face, a red cross for the unsuitable one.
-void drawVerdict(QPainter& p, QPointF centre, qreal radius, bool good)
+void DrawVerdict(QPainter& p, QPointF centre, qreal radius, bool good)
 {
     p.setPen(Qt::NoPen);
     p.setBrush(good ? QColor(40, 150, 70) : QColor(210, 40, 50));
@@ -235,7 +235,7 @@ void drawVerdict(QPainter& p, QPointF centre, qreal radius, bool good)
 }
 
 // The wizard's sample: the suitable face large, the unsuitable one small in the corner.
-QImage requirementSample(Flaw flaw)
+QImage RequirementSample(Flaw flaw)
 {
     QImage image(290, 322, QImage::Format_RGB32);
     image.fill(QColor(246, 248, 252));
@@ -244,20 +244,20 @@ QImage requirementSample(Flaw flaw)
     p.save();
     p.translate(8, 0);
     p.scale(0.97, 0.97);
-    drawFace(p);
+    DrawFace(p);
     p.restore();
-    drawVerdict(p, {34, 34}, 22, true);
+    DrawVerdict(p, {34, 34}, 22, true);
 
     const QRectF inset(178, 200, 104, 114);
     p.save();
     p.translate(inset.topLeft());
     p.scale(inset.width() / 274, inset.height() / 332);
-    drawFace(p, flaw);
+    DrawFace(p, flaw);
     p.restore();
     p.setPen(QPen(QColor(150, 160, 175), 2));
     p.setBrush(Qt::NoBrush);
     p.drawRect(inset);
-    drawVerdict(p, inset.topRight() + QPointF(-14, 14), 11, false);
+    DrawVerdict(p, inset.topRight() + QPointF(-14, 14), 11, false);
     p.end();
     return image;
 }
@@ -266,7 +266,7 @@ QImage requirementSample(Flaw flaw)
 // on maroon, which the window treats as see-through, a soft golden-ratio rectangle pattern and a
 // band at the top behind the program's icon and name. Drawn without smoothing at the corners'
 // edge, so no pixel there blends into the maroon.
-QImage aboutBackground()
+QImage AboutBackground()
 {
     const int width = 263, height = 268;
     const QColor maroon(128, 0, 0);
@@ -338,7 +338,7 @@ QImage aboutBackground()
 
 // Per against the deviation from the golden ratio (in percent of it), the curve the score reads:
 // 100 at no deviation, about 47.3 at 10 %, about 5 at 20 %, where Rank reaches 0.
-QImage normalCurve()
+QImage NormalCurve()
 {
     const int width = 560, height = 300;
     const QRectF plot(56, 20, 480, 230);
@@ -400,17 +400,17 @@ int main(int argc, char** argv)
         return 2;
     }
     const QDir dir(QString::fromLocal8Bit(argv[1]));
-    bool ok = save(crossLine(), dir, "cross.bmp");
-    ok = save(guide(false), dir, "hline.jpg", 92) && ok;
-    ok = save(guide(true), dir, "vline.jpg", 92) && ok;
+    bool ok = Save(CrossLine(), dir, "cross.bmp");
+    ok = Save(Guide(false), dir, "hline.jpg", 92) && ok;
+    ok = Save(Guide(true), dir, "vline.jpg", 92) && ok;
     for (int item = 1; item <= 9; ++item)
-        ok = save(sample(item), dir, QByteArray::number(item).append(".jpg").constData(), 92) && ok;
-    ok = save(requirementSample(Flaw::Turned), dir, "imp0.jpg", 92) && ok;
-    ok = save(requirementSample(Flaw::Covered), dir, "imp1.jpg", 92) && ok;
-    ok = save(requirementSample(Flaw::Smiling), dir, "imp2.jpg", 92) && ok;
+        ok = Save(Sample(item), dir, QByteArray::number(item).append(".jpg").constData(), 92) && ok;
+    ok = Save(RequirementSample(Flaw::Turned), dir, "imp0.jpg", 92) && ok;
+    ok = Save(RequirementSample(Flaw::Covered), dir, "imp1.jpg", 92) && ok;
+    ok = Save(RequirementSample(Flaw::Smiling), dir, "imp2.jpg", 92) && ok;
     if (argc == 4) {
-        ok = save(aboutBackground(), QDir(QString::fromLocal8Bit(argv[2])), "about.png") && ok;
-        ok = save(normalCurve(), QDir(QString::fromLocal8Bit(argv[3])), "curve.png") && ok;
+        ok = Save(AboutBackground(), QDir(QString::fromLocal8Bit(argv[2])), "about.png") && ok;
+        ok = Save(NormalCurve(), QDir(QString::fromLocal8Bit(argv[3])), "curve.png") && ok;
     }
     return ok ? 0 : 1;
 }

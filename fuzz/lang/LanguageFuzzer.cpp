@@ -23,16 +23,16 @@ void check(bool condition)
 // Every section sorted, no two entries equal ignoring case, every entry holding its "=".
 void checkTable(const LanguageTable& table)
 {
-    for (const auto& section : table.Sections()) {
+    for (const auto& section : table.sections()) {
         QString previous;
         for (std::size_t i = 0; i < section.entries.size(); ++i) {
             const auto& entry = section.entries[i];
             check(entry.nameLength < entry.line.size() && entry.line[entry.nameLength] == '=');
-            check(entry.Name().find('=') == std::string_view::npos);
+            check(entry.name().find('=') == std::string_view::npos);
             const QString line = QString::fromUtf8(entry.line.data(),
                                                    static_cast<qsizetype>(entry.line.size()));
             if (i > 0)
-                check(table.Compare(previous, line) < 0);
+                check(table.compare(previous, line) < 0);
             previous = line;
         }
     }
@@ -53,18 +53,18 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     static LanguageTable table;  // reused, as the program reuses its one table
     const std::string_view text(reinterpret_cast<const char*>(data), size);
     const bool valid = ParseLanguageText(table, text);
-    check(valid || table.IsEmpty());
+    check(valid || table.isEmpty());
     checkTable(table);
 
     // Every name in the file is looked up as written and in capitals, in its own section and
     // in the first one.
-    const int sections = static_cast<int>(table.Sections().size());
+    const int sections = static_cast<int>(table.sections().size());
     for (int index = 0; index < sections; ++index) {
-        const auto& section = table.Sections()[static_cast<std::size_t>(index)];
+        const auto& section = table.sections()[static_cast<std::size_t>(index)];
         check(table.FindSection(section.name) >= 0
               && table.FindSection(section.name) <= index);
         for (const auto& entry : section.entries) {
-            const std::string name(entry.Name());
+            const std::string name(entry.name());
             std::string upper = name;
             for (auto& c : upper)
                 c = (c >= 'a' && c <= 'z') ? static_cast<char>(c - 'a' + 'A') : c;

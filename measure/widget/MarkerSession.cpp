@@ -59,7 +59,7 @@ int MarkerSession::FindSegmentMarker(int item)
     return scan.found;
 }
 
-void MarkerSession::ShowMarker(int index)
+void MarkerSession::showMarker(int index)
 {
     if (ViewLayer* layer = m_view->layer(index)) {
         layer->setVisible(true);
@@ -67,7 +67,7 @@ void MarkerSession::ShowMarker(int index)
     }
 }
 
-PictureLayer* MarkerSession::MarkerAt(int index) const
+PictureLayer* MarkerSession::markerAt(int index) const
 {
     return qobject_cast<PictureLayer*>(m_view->layer(index));
 }

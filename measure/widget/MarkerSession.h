@@ -45,9 +45,9 @@ public:
     // nothing for it) and answers the index of `item`'s marker, or -1.
     int FindSegmentMarker(int item);
     // Makes the marker at `index` drawn and taking presses again.
-    void ShowMarker(int index);
+    void showMarker(int index);
     // The marker at `index` of the view's layers, or nullptr when that layer is no marker.
-    PictureLayer* MarkerAt(int index) const;
+    PictureLayer* markerAt(int index) const;
 
     // A new marker on top of the layers: `guidePicture` loaded, at its own size centred on the
     // photo pixel under the middle of the viewport, blended at MarkerOpacity. Its tag is left to
@@ -61,7 +61,7 @@ public:
     bool SelectSegmentMarker(PictureLayer* marker, ResizeFrame::ResizingHandler resizing);
 
     const QPointer<PictureLayer>& SelectedMarker() const { return m_selected; }
-    const QPointer<ResizeFrame>& Frame() const { return m_frame; }
+    const QPointer<ResizeFrame>& frame() const { return m_frame; }
 
 private:
     TImgView32* m_view = nullptr;

@@ -1,5 +1,7 @@
 #include "platform/core/FileBytes.h"
 
+#include "platform/core/Utf8Text.h"
+
 #include <QtGlobal>
 
 #include <algorithm>
@@ -20,7 +22,7 @@
 bool ReadFileBytes(const std::string& path, std::size_t maxBytes, std::string& bytes)
 {
     bytes.clear();
-    const std::wstring name = QString::fromUtf8(path.data(), static_cast<qsizetype>(path.size())).toStdWString();
+    const std::wstring name = platform::FromUtf8(path).toStdWString();
     HANDLE file = CreateFileW(name.c_str(), GENERIC_READ, FILE_SHARE_READ, nullptr, OPEN_EXISTING,
                               FILE_ATTRIBUTE_NORMAL, nullptr);
     if (file == INVALID_HANDLE_VALUE)
@@ -51,7 +53,7 @@ bool ReadFileBytes(const std::string& path, std::size_t maxBytes, std::string& b
 bool ReadFileBytes(const std::string& path, std::size_t maxBytes, std::string& bytes)
 {
     bytes.clear();
-    QFile file(QString::fromUtf8(path.data(), static_cast<qsizetype>(path.size())));
+    QFile file(platform::FromUtf8(path));
     if (path.empty() || !file.open(QIODevice::ReadOnly))
         return false;
     if (!file.isSequential()) {
@@ -61,10 +63,10 @@ bool ReadFileBytes(const std::string& path, std::size_t maxBytes, std::string& b
     }
     // Read in chunks until the end, so a file that grew or a device without a size stops at
     // the limit instead of filling memory.
-    constexpr std::size_t chunkSize = 64 * 1024;
-    std::vector<char> chunk(chunkSize);
+    constexpr std::size_t ChunkSize = 64 * 1024;
+    std::vector<char> chunk(ChunkSize);
     for (;;) {
-        const qint64 got = file.read(chunk.data(), static_cast<qint64>(chunkSize));
+        const qint64 got = file.read(chunk.data(), static_cast<qint64>(ChunkSize));
         if (got < 0 || static_cast<std::size_t>(got) > maxBytes - bytes.size()) {
             bytes.clear();
             return false;

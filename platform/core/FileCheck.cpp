@@ -1,5 +1,7 @@
 #include "platform/core/FileCheck.h"
 
+#include "platform/core/Utf8Text.h"
+
 #include <QFileInfo>
 
 namespace platform {
@@ -11,7 +13,7 @@ bool IsExistingFile(const QString& path)
 
 bool IsExistingFile(const std::string& utf8Path)
 {
-    return IsExistingFile(QString::fromUtf8(utf8Path.data(), static_cast<qsizetype>(utf8Path.size())));
+    return IsExistingFile(platform::FromUtf8(utf8Path));
 }
 
 } // namespace platform

@@ -1,5 +1,7 @@
 #include "platform/core/FolderListing.h"
 
+#include "platform/core/Utf8Text.h"
+
 #include <QDir>
 #include <QDirIterator>
 #include <QString>
@@ -10,11 +12,11 @@ std::vector<std::string> ListFolderFiles(const std::string& folder)
     if (folder.empty())
         return names;
     // The iterator keeps the system's own order (QDir would sort).
-    QDirIterator entries(QString::fromUtf8(folder.data(), static_cast<qsizetype>(folder.size())),
+    QDirIterator entries(platform::FromUtf8(folder),
                          QDir::Files | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
     while (entries.hasNext()) {
         entries.next();
-        names.push_back(entries.fileName().toUtf8().toStdString());
+        names.push_back(platform::ToUtf8(entries.fileName()));
     }
     return names;
 }

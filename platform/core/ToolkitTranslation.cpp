@@ -1,5 +1,7 @@
 #include "platform/core/ToolkitTranslation.h"
 
+#include "platform/core/Utf8Text.h"
+
 #include <QCoreApplication>
 #include <QLibraryInfo>
 #include <QString>
@@ -9,19 +11,19 @@
 
 namespace {
 
-std::unique_ptr<QTranslator>& installed()
+std::unique_ptr<QTranslator>& Installed()
 {
     static std::unique_ptr<QTranslator> translator;
     return translator;
 }
 
-std::unique_ptr<QTranslator> loadCatalogue(QLocale::Language language, const std::string& appFolder)
+std::unique_ptr<QTranslator> LoadCatalogue(QLocale::Language language, const std::string& appFolder)
 {
     auto translator = std::make_unique<QTranslator>();
     const QLocale locale(language);
     const QString folders[] = {
         QLibraryInfo::path(QLibraryInfo::TranslationsPath),
-        QString::fromUtf8(appFolder.data(), static_cast<qsizetype>(appFolder.size())) + QStringLiteral("translations"),
+        platform::FromUtf8(appFolder) + QStringLiteral("translations"),
     };
     for (const QString& folder : folders) {
         if (translator->load(locale, QStringLiteral("qtbase"), QStringLiteral("_"), folder))
@@ -34,15 +36,15 @@ std::unique_ptr<QTranslator> loadCatalogue(QLocale::Language language, const std
 
 bool UseToolkitTranslation(QLocale::Language language, const std::string& appFolder)
 {
-    if (installed() != nullptr) {
-        QCoreApplication::removeTranslator(installed().get());
-        installed().reset();
+    if (Installed() != nullptr) {
+        QCoreApplication::removeTranslator(Installed().get());
+        Installed().reset();
     }
     if (language == QLocale::AnyLanguage || language == QLocale::C || language == QLocale::English)
         return false;
-    std::unique_ptr<QTranslator> translator = loadCatalogue(language, appFolder);
+    std::unique_ptr<QTranslator> translator = LoadCatalogue(language, appFolder);
     if (translator == nullptr || !QCoreApplication::installTranslator(translator.get()))
         return false;
-    installed() = std::move(translator);
+    Installed() = std::move(translator);
     return true;
 }

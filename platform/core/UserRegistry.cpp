@@ -9,6 +9,7 @@
 #include <windows.h>
 #else
 #include "platform/core/FileCheck.h"
+#include "platform/core/Utf8Text.h"
 
 #include <QFileInfo>
 #include <QSettings>
@@ -21,9 +22,9 @@
 namespace {
 
 // The registry's names and texts are UTF-16; the program's are UTF-8.
-std::wstring wide(const std::string& text)
+std::wstring Wide(const std::string& text)
 {
-    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())).toStdWString();
+    return platform::FromUtf8(text).toStdWString();
 }
 
 } // namespace
@@ -37,10 +38,10 @@ bool ReadUserString(const std::string& keyPath, const std::string& valueName, st
 {
     value.clear();
     HKEY key = nullptr;
-    if (RegOpenKeyExW(HKEY_CURRENT_USER, wide(keyPath).c_str(), 0, KEY_QUERY_VALUE, &key)
+    if (RegOpenKeyExW(HKEY_CURRENT_USER, Wide(keyPath).c_str(), 0, KEY_QUERY_VALUE, &key)
         != ERROR_SUCCESS)
         return false;
-    const std::wstring name = wide(valueName);
+    const std::wstring name = Wide(valueName);
     bool ok = false;
     DWORD type = 0;
     DWORD size = 0;
@@ -69,12 +70,12 @@ bool WriteUserString(const std::string& keyPath, const std::string& valueName,
                      const std::string& value)
 {
     HKEY key = nullptr;
-    if (RegCreateKeyExW(HKEY_CURRENT_USER, wide(keyPath).c_str(), 0, nullptr, REG_OPTION_NON_VOLATILE,
+    if (RegCreateKeyExW(HKEY_CURRENT_USER, Wide(keyPath).c_str(), 0, nullptr, REG_OPTION_NON_VOLATILE,
                         KEY_SET_VALUE, nullptr, &key, nullptr)
         != ERROR_SUCCESS)
         return false;
-    const std::wstring text = wide(value);
-    const LONG rc = RegSetValueExW(key, wide(valueName).c_str(), 0, REG_SZ,
+    const std::wstring text = Wide(value);
+    const LONG rc = RegSetValueExW(key, Wide(valueName).c_str(), 0, REG_SZ,
                                    reinterpret_cast<const BYTE*>(text.c_str()),
                                    static_cast<DWORD>((text.size() + 1) * sizeof(wchar_t)));
     RegCloseKey(key);
@@ -85,18 +86,14 @@ bool WriteUserString(const std::string& keyPath, const std::string& valueName,
 
 namespace {
 
-QString fromUtf8(const std::string& text)
-{
-    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
-}
 
 // The settings group of a key path: its "\"-separated components, empty ones dropped.
-QString groupOf(const std::string& keyPath)
+QString GroupOf(const std::string& keyPath)
 {
-    return fromUtf8(keyPath).split(u'\\', Qt::SkipEmptyParts).join(u'/');
+    return platform::FromUtf8(keyPath).split(u'\\', Qt::SkipEmptyParts).join(u'/');
 }
 
-QString settingsFile()
+QString SettingsFile()
 {
     const QSettings defaults(QSettings::IniFormat, QSettings::UserScope, QStringLiteral("VeloraLab"),
                              QStringLiteral("FaceVelora"));
@@ -107,26 +104,26 @@ QString settingsFile()
 
 std::string UserSettingsFile()
 {
-    return settingsFile().toStdString();
+    return SettingsFile().toStdString();
 }
 
 bool ReadUserString(const std::string& keyPath, const std::string& valueName, std::string& value)
 {
     value.clear();
-    const QString file = settingsFile();
+    const QString file = SettingsFile();
     // Without the file there is no key; checking first keeps a read from creating anything.
     if (!platform::IsExistingFile(file))
         return false;
     QSettings settings(file, QSettings::IniFormat);
     if (settings.status() != QSettings::NoError)
         return false;
-    const QString group = groupOf(keyPath);
+    const QString group = GroupOf(keyPath);
     if (!group.isEmpty()) {
         settings.beginGroup(group);
         if (settings.childKeys().isEmpty() && settings.childGroups().isEmpty())
             return false;
     }
-    const QString name = fromUtf8(valueName);
+    const QString name = platform::FromUtf8(valueName);
     if (!settings.contains(name))
         return true;  // a missing value reads as empty
     const QVariant stored = settings.value(name);
@@ -139,13 +136,13 @@ bool ReadUserString(const std::string& keyPath, const std::string& valueName, st
 bool WriteUserString(const std::string& keyPath, const std::string& valueName,
                      const std::string& value)
 {
-    QSettings settings(settingsFile(), QSettings::IniFormat);
+    QSettings settings(SettingsFile(), QSettings::IniFormat);
     if (settings.status() != QSettings::NoError)
         return false;
-    const QString group = groupOf(keyPath);
+    const QString group = GroupOf(keyPath);
     if (!group.isEmpty())
         settings.beginGroup(group);
-    settings.setValue(fromUtf8(valueName), fromUtf8(value));
+    settings.setValue(platform::FromUtf8(valueName), platform::FromUtf8(value));
     settings.sync();
     return settings.status() == QSettings::NoError;
 }

@@ -1,5 +1,7 @@
 #include "platform/gui/ShellOpen.h"
 
+#include "platform/core/Utf8Text.h"
+
 #ifdef Q_OS_WIN
 #include <qt_windows.h>
 #include <shellapi.h>
@@ -13,7 +15,7 @@ namespace platform {
 
 namespace {
 
-QString systemMessage(DWORD code)
+QString SystemMessage(DWORD code)
 {
     wchar_t* buffer = nullptr;
     const DWORD length = FormatMessageW(FORMAT_MESSAGE_ALLOCATE_BUFFER | FORMAT_MESSAGE_FROM_SYSTEM |
@@ -35,7 +37,7 @@ QString ShellOpen(const std::string& target)
         ShellExecuteW(nullptr, L"open", wide.c_str(), nullptr, nullptr, SW_SHOWNORMAL));
     if (result > 32)
         return {};
-    return systemMessage(static_cast<DWORD>(result));
+    return SystemMessage(static_cast<DWORD>(result));
 }
 
 #else
@@ -68,7 +70,7 @@ void ShellOpenOrRaise(const std::string& target)
 {
     const QString failure = ShellOpen(target);
     if (!failure.isEmpty())
-        throw ShellOpenError(failure.toUtf8().toStdString());
+        throw ShellOpenError(platform::ToUtf8(failure));
 }
 
 } // namespace platform

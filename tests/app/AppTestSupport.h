@@ -42,13 +42,13 @@ class CreatedProgram : public ::testing::Test
 protected:
     void SetUp() override
     {
-        windows = CreateAppWindows(errors);
-        form = windows.MainForm.get();
+        m_windows = CreateAppWindows(m_errors);
+        m_form = m_windows.MainForm.get();
     }
 
-    RecordingErrorDisplay errors;
-    AppWindows windows;
-    TMainForm* form = nullptr;
+    RecordingErrorDisplay m_errors;
+    AppWindows m_windows;
+    TMainForm* m_form = nullptr;
 };
 
 class ShownProgram : public ::testing::Test
@@ -56,13 +56,13 @@ class ShownProgram : public ::testing::Test
 protected:
     void SetUp() override
     {
-        windows = CreateAppWindows(errors);
-        form = windows.MainForm.get();
-        form->show();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(form));
+        m_windows = CreateAppWindows(m_errors);
+        m_form = m_windows.MainForm.get();
+        m_form->show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(m_form));
     }
 
-    RecordingErrorDisplay errors;
-    AppWindows windows;
-    TMainForm* form = nullptr;
+    RecordingErrorDisplay m_errors;
+    AppWindows m_windows;
+    TMainForm* m_form = nullptr;
 };

@@ -79,7 +79,7 @@ protected:
     void SetUp() override
     {
         ShownProgram::SetUp();
-        QApplication::setActiveWindow(form);
+        QApplication::setActiveWindow(m_form);
     }
 
     void TearDown() override { ClearLanguageTable(); }
@@ -88,96 +88,96 @@ protected:
     // interface translation points it.
     void useLanguage(const char* file)
     {
-        ASSERT_TRUE(LoadLanguageFile(form->AppFolder + "lng/" + file));
-        form->MainSectionIndex = FindSection("MainForm");
-        form->LabURL->Url = form->AppFolder + TranslateKey(form->MainSectionIndex, "LabURL.URL");
+        ASSERT_TRUE(LoadLanguageFile(m_form->AppFolder + "lng/" + file));
+        m_form->MainSectionIndex = FindSection("MainForm");
+        m_form->LabURL->Url = m_form->AppFolder + TranslateKey(m_form->MainSectionIndex, "LabURL.URL");
     }
 
-    FakeOpener opener;
+    FakeOpener m_opener;
 };
 
 TEST_F(HelpCommands, F1OpensTheHelpPageOfTheLanguageAsAFileLink)
 {
     for (const char* language : {"english.lng", "russian.lng"}) {
         useLanguage(language);
-        QTest::keyClick(form, Qt::Key_F1);
-        const std::optional<std::string> target = opener.received();
+        QTest::keyClick(m_form, Qt::Key_F1);
+        const std::optional<std::string> target = m_opener.received();
         ASSERT_TRUE(target.has_value()) << language;
-        ASSERT_TRUE(target->starts_with("file:" + form->AppFolder + "help/")) << *target;
+        ASSERT_TRUE(target->starts_with("file:" + m_form->AppFolder + "help/")) << *target;
         EXPECT_TRUE(QFile::exists(QString::fromUtf8(target->substr(5)))) << *target;
     }
-    EXPECT_TRUE(errors.shown.empty());
+    EXPECT_TRUE(m_errors.shown.empty());
 }
 
 TEST_F(HelpCommands, TheErrorWindowsHelpButtonOpensTheSameTarget)
 {
     useLanguage("english.lng");
-    QObject::connect(windows.frmErrorMsg->BtnHelp, &QPushButton::clicked, form, &TMainForm::BtnHelpClick);
-    form->ShowError("Something to explain.");
-    QTest::mouseClick(windows.frmErrorMsg->BtnHelp, Qt::LeftButton);
-    EXPECT_EQ(opener.received(), "file:" + form->AppFolder + "help/english/index.html");
-    EXPECT_TRUE(windows.frmErrorMsg->isVisible());  // it stays open
+    QObject::connect(m_windows.frmErrorMsg->BtnHelp, &QPushButton::clicked, m_form, &TMainForm::BtnHelpClick);
+    m_form->ShowError("Something to explain.");
+    QTest::mouseClick(m_windows.frmErrorMsg->BtnHelp, Qt::LeftButton);
+    EXPECT_EQ(m_opener.received(), "file:" + m_form->AppFolder + "help/english/index.html");
+    EXPECT_TRUE(m_windows.frmErrorMsg->isVisible());  // it stays open
 }
 
 TEST_F(HelpCommands, AMissingHelpFileOrOpenerIsNotReported)
 {
-    form->LabURL->Url = form->AppFolder + "UNTRANSLATED";
-    form->AcHelp->trigger();
-    EXPECT_EQ(opener.received(), "file:" + form->AppFolder + "UNTRANSLATED");
+    m_form->LabURL->Url = m_form->AppFolder + "UNTRANSLATED";
+    m_form->AcHelp->trigger();
+    EXPECT_EQ(m_opener.received(), "file:" + m_form->AppFolder + "UNTRANSLATED");
     FakeOpener missing(FakeOpener::Present::No);
-    form->AcHelp->trigger();
-    EXPECT_TRUE(errors.shown.empty());
+    m_form->AcHelp->trigger();
+    EXPECT_TRUE(m_errors.shown.empty());
 }
 
 TEST_F(HelpCommands, TheHomePageNamesTheFocusedControl)
 {
-    form->MemInfo->setFocus();
+    m_form->MemInfo->setFocus();
     // From the Web section of the import panel, which runs the command.
-    ToolPanelItem* visit = form->ToolPanelImport->item(2, 0);
+    ToolPanelItem* visit = m_form->ToolPanelImport->item(2, 0);
     QTest::mouseClick(visit, Qt::LeftButton, {}, visit->rect().center());
-    EXPECT_EQ(opener.received(), std::string(SiteBaseUrl) + "?vqk1.5.0_.MemInfo");
-    EXPECT_EQ(form->cursor().shape(), Qt::ArrowCursor);
+    EXPECT_EQ(m_opener.received(), std::string(SiteBaseUrl) + "?vqk1.5.0_.MemInfo");
+    EXPECT_EQ(m_form->cursor().shape(), Qt::ArrowCursor);
 
     useLanguage("russian.lng");  // it has a country code
-    form->MemInfo->setFocus();
-    form->AcGoToHomePage->trigger();
-    EXPECT_EQ(opener.received(), std::string(SiteBaseUrl) + "ru\\?vqk1.5.0_.MemInfo");
-    EXPECT_TRUE(errors.shown.empty());
+    m_form->MemInfo->setFocus();
+    m_form->AcGoToHomePage->trigger();
+    EXPECT_EQ(m_opener.received(), std::string(SiteBaseUrl) + "ru\\?vqk1.5.0_.MemInfo");
+    EXPECT_TRUE(m_errors.shown.empty());
 }
 
 TEST_F(HelpCommands, WithoutAFocusedControlTheActiveWindowIsTheTopic)
 {
-    if (QWidget* focused = form->focusWidget())
+    if (QWidget* focused = m_form->focusWidget())
         focused->clearFocus();
-    ASSERT_EQ(form->focusWidget(), nullptr);
-    form->ShowError("Something to explain.");
-    QApplication::setActiveWindow(windows.frmErrorMsg);
-    windows.frmErrorMsg->BtnOK->setFocus();
-    ASSERT_TRUE(windows.frmErrorMsg->isActiveWindow());
-    EXPECT_EQ(form->GetSiteQuery(), "?vqk1.5.0_frmErrorMsg.BtnOK");
-    form->AcGoToHomePage->trigger();
-    EXPECT_EQ(opener.received(), std::string(SiteBaseUrl) + "?vqk1.5.0_frmErrorMsg.BtnOK");
+    ASSERT_EQ(m_form->focusWidget(), nullptr);
+    m_form->ShowError("Something to explain.");
+    QApplication::setActiveWindow(m_windows.frmErrorMsg);
+    m_windows.frmErrorMsg->BtnOK->setFocus();
+    ASSERT_TRUE(m_windows.frmErrorMsg->isActiveWindow());
+    EXPECT_EQ(m_form->GetSiteQuery(), "?vqk1.5.0_frmErrorMsg.BtnOK");
+    m_form->AcGoToHomePage->trigger();
+    EXPECT_EQ(m_opener.received(), std::string(SiteBaseUrl) + "?vqk1.5.0_frmErrorMsg.BtnOK");
 }
 
 TEST_F(HelpCommands, AHomePageTheShellCannotOpenIsReported)
 {
     FakeOpener missing(FakeOpener::Present::No);
-    form->AcGoToHomePage->trigger();
-    ASSERT_EQ(errors.shown.size(), 1u);
-    EXPECT_TRUE(errors.shown[0].startsWith(QStringLiteral("xdg-open: "))) << errors.shown[0].toStdString();
+    m_form->AcGoToHomePage->trigger();
+    ASSERT_EQ(m_errors.shown.size(), 1u);
+    EXPECT_TRUE(m_errors.shown[0].startsWith(QStringLiteral("xdg-open: "))) << m_errors.shown[0].toStdString();
 }
 
 TEST_F(HelpCommands, TheAboutBoxsSiteLabelOpensTheMakersSite)
 {
-    TAboutBox* about = windows.AboutBox;
+    TAboutBox* about = m_windows.AboutBox;
     for (int run = 0; run < 2; ++run) {  // the handler is attached once, not once per showing
         QTimer::singleShot(0, about, [about] {
             QTest::mouseClick(about->LabHomePage, Qt::LeftButton, {}, QPoint(5, 5));
             about->close();
         });
-        form->acHelpAbout->trigger();
-        EXPECT_EQ(opener.received(), std::string(MakerSiteUrl));
-        EXPECT_TRUE(opener.notStarted());  // opened once
+        m_form->acHelpAbout->trigger();
+        EXPECT_EQ(m_opener.received(), std::string(MakerSiteUrl));
+        EXPECT_TRUE(m_opener.notStarted());  // opened once
     }
 }
 

@@ -50,15 +50,15 @@ protected:
     void SetUp() override
     {
         ShownProgram::SetUp();
-        ASSERT_TRUE(folder.isValid());
+        ASSERT_TRUE(m_folder.isValid());
         useTexts(Texts);
-        dlg = form->frmImportDlg();
-        photo = photoFile(300, 200, "photo.bmp");
+        m_dlg = m_form->frmImportDlg();
+        m_photo = photoFile(300, 200, "photo.bmp");
     }
 
     void TearDown() override
     {
-        dlg->hide();
+        m_dlg->hide();
         ClearLanguageTable();
     }
 
@@ -66,14 +66,14 @@ protected:
     {
         ClearLanguageTable();
         ASSERT_TRUE(ParseLanguageLines(lines));
-        form->MainSectionIndex = FindSection("MainForm");
+        m_form->MainSectionIndex = FindSection("MainForm");
     }
 
     QString photoFile(int width, int height, const char* name, QColor colour = Qt::darkCyan)
     {
         QImage image(width, height, QImage::Format_RGB32);
         image.fill(colour);
-        const QString path = folder.filePath(QString::fromLatin1(name));
+        const QString path = m_folder.filePath(QString::fromLatin1(name));
         EXPECT_TRUE(image.save(path, "BMP"));
         return path;
     }
@@ -87,60 +87,60 @@ protected:
 
     void start()
     {
-        form->acImportFoto->trigger();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(dlg));
-        QApplication::setActiveWindow(dlg);
-        ASSERT_TRUE(dlg->isActiveWindow());
+        m_form->acImportFoto->trigger();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(m_dlg));
+        QApplication::setActiveWindow(m_dlg);
+        ASSERT_TRUE(m_dlg->isActiveWindow());
     }
 
     // Starts the wizard with the photo named and goes to the page, ticking the box on each.
     void goToPage(int page)
     {
         start();
-        dlg->EdFileName->setText(QDir::toNativeSeparators(photo));
+        m_dlg->EdFileName->setText(QDir::toNativeSeparators(m_photo));
         for (int step = 1; step <= page; ++step) {
             if (step > 1)
-                dlg->CheckBox->click();
-            dlg->BtnNext->click();
-            ASSERT_EQ(form->ImportStep, step);
+                m_dlg->CheckBox->click();
+            m_dlg->BtnNext->click();
+            ASSERT_EQ(m_form->ImportStep, step);
         }
     }
 
     void fillMeasurement()
     {
         for (int item = 1; item <= 9; ++item)
-            form->Measure.Segments[static_cast<std::size_t>(item)] = {1.0f, 2.0f, 30.0f + float(item), 40.0f};
-        form->Measure.CurrentItem = 4;
-        form->ToolPanelMeasure->setItemImageIndex(TMainForm::MeasureSectionIndex, 3, 2);
-        (new PictureLayer(form->Image))->setTag(5);
+            m_form->Measure.Segments[static_cast<std::size_t>(item)] = {1.0f, 2.0f, 30.0f + float(item), 40.0f};
+        m_form->Measure.CurrentItem = 4;
+        m_form->ToolPanelMeasure->setItemImageIndex(TMainForm::MeasureSectionIndex, 3, 2);
+        (new PictureLayer(m_form->Image))->setTag(5);
     }
 
     bool measurementIsEmpty() const
     {
-        for (const SegmentRect& s : form->Measure.Segments)
+        for (const SegmentRect& s : m_form->Measure.Segments)
             if (s.left != 0 || s.top != 0 || s.right != 0 || s.bottom != 0)
                 return false;
-        for (ViewLayer* layer : form->Image->layers())
+        for (ViewLayer* layer : m_form->Image->layers())
             if (layer->tag() > 0)
                 return false;
-        return form->Measure.CurrentItem == 0 &&
-               form->ToolPanelMeasure->itemImageIndex(TMainForm::MeasureSectionIndex, 3) == 0;
+        return m_form->Measure.CurrentItem == 0 &&
+               m_form->ToolPanelMeasure->itemImageIndex(TMainForm::MeasureSectionIndex, 3) == 0;
     }
 
     void expectFirstPage()
     {
-        EXPECT_EQ(form->ImportStep, 0);
-        EXPECT_TRUE(dlg->IsChoosingFile());
-        EXPECT_FALSE(dlg->EdFileName->isHidden());
-        EXPECT_FALSE(dlg->BtnOpen->isHidden());
-        EXPECT_TRUE(dlg->ImgSample->isHidden());
-        EXPECT_TRUE(dlg->PanelToolBar->isHidden());
-        EXPECT_FALSE(dlg->BtnBack->isEnabled());
+        EXPECT_EQ(m_form->ImportStep, 0);
+        EXPECT_TRUE(m_dlg->isChoosingFile());
+        EXPECT_FALSE(m_dlg->EdFileName->isHidden());
+        EXPECT_FALSE(m_dlg->BtnOpen->isHidden());
+        EXPECT_TRUE(m_dlg->ImgSample->isHidden());
+        EXPECT_TRUE(m_dlg->PanelToolBar->isHidden());
+        EXPECT_FALSE(m_dlg->BtnBack->isEnabled());
     }
 
     QToolButton* wizardButton(QAction* command) const
     {
-        return qobject_cast<QToolButton*>(dlg->ImportToolBarZoom->widgetForAction(command));
+        return qobject_cast<QToolButton*>(m_dlg->ImportToolBarZoom->widgetForAction(command));
     }
 
     void mouse(QWidget* target, QEvent::Type type, QPoint at, Qt::MouseButton button, Qt::MouseButtons buttons)
@@ -149,90 +149,90 @@ protected:
         QCoreApplication::sendEvent(target, &event);
     }
 
-    QTemporaryDir folder;
-    TfrmImportDlg* dlg = nullptr;
-    QString photo;
+    QTemporaryDir m_folder;
+    TfrmImportDlg* m_dlg = nullptr;
+    QString m_photo;
 };
 
 TEST_F(ImportWizard, GoesThroughThePagesWithTheirTextsAndSamples)
 {
-    form->acHandTool->setChecked(true);
+    m_form->acHandTool->setChecked(true);
     start();
     expectFirstPage();
-    EXPECT_FALSE(dlg->BtnNext->isEnabled());
-    EXPECT_EQ(dlg->BtnNext->text(), QStringLiteral("&Next >"));
-    dlg->EdFileName->setText(photo);
-    ASSERT_TRUE(dlg->BtnNext->isEnabled());
+    EXPECT_FALSE(m_dlg->BtnNext->isEnabled());
+    EXPECT_EQ(m_dlg->BtnNext->text(), QStringLiteral("&Next >"));
+    m_dlg->EdFileName->setText(m_photo);
+    ASSERT_TRUE(m_dlg->BtnNext->isEnabled());
 
     const char* const infos[] = {"Requirement one", "Requirement two", "Requirement three"};
     const char* const checks[] = {"Confirm one", "Confirm two", "Confirm three"};
     const char* const nexts[] = {"&Next >", "&Next >", "&Finish!"};
     for (int page = 1; page <= 3; ++page) {
-        dlg->BtnNext->click();
-        ASSERT_EQ(form->ImportStep, page);
-        EXPECT_TRUE(dlg->isVisible());
-        EXPECT_FALSE(dlg->IsChoosingFile());
-        EXPECT_FALSE(dlg->ImgSample->isHidden());
-        EXPECT_FALSE(dlg->Image->isHidden());
-        EXPECT_FALSE(dlg->PanelToolBar->isHidden());
-        EXPECT_FALSE(dlg->CheckBox->isHidden());
-        EXPECT_TRUE(dlg->ImgBorder->isHidden());
-        EXPECT_EQ(dlg->MemInfo->toPlainText(), QString::fromLatin1(infos[page - 1]));
-        EXPECT_EQ(dlg->CheckBox->text(), QString::fromLatin1(checks[page - 1]));
-        EXPECT_EQ(dlg->BtnNext->text(), QString::fromLatin1(nexts[page - 1]));
-        EXPECT_FALSE(dlg->CheckBox->isChecked());
-        EXPECT_FALSE(dlg->BtnNext->isEnabled());
-        EXPECT_TRUE(dlg->BtnBack->isEnabled());
+        m_dlg->BtnNext->click();
+        ASSERT_EQ(m_form->ImportStep, page);
+        EXPECT_TRUE(m_dlg->isVisible());
+        EXPECT_FALSE(m_dlg->isChoosingFile());
+        EXPECT_FALSE(m_dlg->ImgSample->isHidden());
+        EXPECT_FALSE(m_dlg->Image->isHidden());
+        EXPECT_FALSE(m_dlg->PanelToolBar->isHidden());
+        EXPECT_FALSE(m_dlg->CheckBox->isHidden());
+        EXPECT_TRUE(m_dlg->ImgBorder->isHidden());
+        EXPECT_EQ(m_dlg->MemInfo->toPlainText(), QString::fromLatin1(infos[page - 1]));
+        EXPECT_EQ(m_dlg->CheckBox->text(), QString::fromLatin1(checks[page - 1]));
+        EXPECT_EQ(m_dlg->BtnNext->text(), QString::fromLatin1(nexts[page - 1]));
+        EXPECT_FALSE(m_dlg->CheckBox->isChecked());
+        EXPECT_FALSE(m_dlg->BtnNext->isEnabled());
+        EXPECT_TRUE(m_dlg->BtnBack->isEnabled());
         // The sample of the page, from the program's pictures.
-        const QString sample = QString::fromStdString(form->AppFolder) + QStringLiteral("pic") + QDir::separator() +
+        const QString sample = QString::fromStdString(m_form->AppFolder) + QStringLiteral("pic") + QDir::separator() +
                                QStringLiteral("imp%1.jpg").arg(page - 1);
-        EXPECT_EQ(dlg->ImgSample->pixmap().size(), QImage(sample).size()) << page;
+        EXPECT_EQ(m_dlg->ImgSample->pixmap().size(), QImage(sample).size()) << page;
         if (page == 1) {
-            EXPECT_EQ(dlg->Image->bitmap().size(), QSize(300, 200));
-            EXPECT_EQ(dlg->Image->scaleMode(), TImgView32::smResize);
-            EXPECT_FALSE(form->acHandTool->isChecked());
+            EXPECT_EQ(m_dlg->Image->bitmap().size(), QSize(300, 200));
+            EXPECT_EQ(m_dlg->Image->scaleMode(), TImgView32::smResize);
+            EXPECT_FALSE(m_form->acHandTool->isChecked());
         }
-        dlg->CheckBox->click();
-        ASSERT_TRUE(dlg->BtnNext->isEnabled());
+        m_dlg->CheckBox->click();
+        ASSERT_TRUE(m_dlg->BtnNext->isEnabled());
     }
 }
 
 TEST_F(ImportWizard, TickingEnablesNextAndClearingDisablesIt)
 {
     goToPage(1);
-    EXPECT_FALSE(dlg->BtnNext->isEnabled());
-    QTest::mouseClick(dlg->CheckBox, Qt::LeftButton, {}, QPoint(6, 8));
-    EXPECT_TRUE(dlg->CheckBox->isChecked());
-    EXPECT_TRUE(dlg->BtnNext->isEnabled());
-    QTest::mouseClick(dlg->CheckBox, Qt::LeftButton, {}, QPoint(6, 8));
-    EXPECT_FALSE(dlg->BtnNext->isEnabled());
-    dlg->CheckBox->setChecked(true);  // a change by the program counts as well
-    EXPECT_TRUE(dlg->BtnNext->isEnabled());
+    EXPECT_FALSE(m_dlg->BtnNext->isEnabled());
+    QTest::mouseClick(m_dlg->CheckBox, Qt::LeftButton, {}, QPoint(6, 8));
+    EXPECT_TRUE(m_dlg->CheckBox->isChecked());
+    EXPECT_TRUE(m_dlg->BtnNext->isEnabled());
+    QTest::mouseClick(m_dlg->CheckBox, Qt::LeftButton, {}, QPoint(6, 8));
+    EXPECT_FALSE(m_dlg->BtnNext->isEnabled());
+    m_dlg->CheckBox->setChecked(true);  // a change by the program counts as well
+    EXPECT_TRUE(m_dlg->BtnNext->isEnabled());
 }
 
 TEST_F(ImportWizard, NextFollowsWhetherTheNameIsAnExistingFile)
 {
     start();
-    const QString folderName = folder.filePath(QStringLiteral("sub"));
+    const QString folderName = m_folder.filePath(QStringLiteral("sub"));
     ASSERT_TRUE(QDir().mkpath(folderName));
     const struct
     {
         QString text;
         bool enabled;
     } cases[] = {
-        {photo, true},
+        {m_photo, true},
         {folderName, false},
-        {folder.filePath(QStringLiteral("missing.bmp")), false},
-        {QDir::toNativeSeparators(photo), true},
+        {m_folder.filePath(QStringLiteral("missing.bmp")), false},
+        {QDir::toNativeSeparators(m_photo), true},
         {QString(), false},
-        {folder.path(), false},
+        {m_folder.path(), false},
     };
     for (const auto& c : cases) {
-        dlg->EdFileName->setText(c.text);
-        EXPECT_EQ(dlg->BtnNext->isEnabled(), c.enabled) << qPrintable(c.text);
+        m_dlg->EdFileName->setText(c.text);
+        EXPECT_EQ(m_dlg->BtnNext->isEnabled(), c.enabled) << qPrintable(c.text);
     }
-    dlg->BtnNext->click();  // disabled: nothing happens
-    EXPECT_EQ(form->ImportStep, 0);
+    m_dlg->BtnNext->click();  // disabled: nothing happens
+    EXPECT_EQ(m_form->ImportStep, 0);
 }
 
 TEST_F(ImportWizard, BrowsingPutsTheChosenFileIntoTheName)
@@ -258,81 +258,81 @@ TEST_F(ImportWizard, BrowsingPutsTheChosenFileIntoTheName)
         }
     });
     picker.start(10);
-    dlg->BtnOpen->click();
+    m_dlg->BtnOpen->click();
     picker.stop();
-    EXPECT_EQ(dlg->EdFileName->text(), QDir::toNativeSeparators(picked));
-    EXPECT_TRUE(dlg->BtnNext->isEnabled());
-    EXPECT_EQ(form->OpenDialog.fileName(), picked);  // the main Open dialog remembers it too
+    EXPECT_EQ(m_dlg->EdFileName->text(), QDir::toNativeSeparators(picked));
+    EXPECT_TRUE(m_dlg->BtnNext->isEnabled());
+    EXPECT_EQ(m_form->OpenDialog.fileName(), picked);  // the main Open dialog remembers it too
 
     ModalCloser closer;  // a cancelled dialog leaves the name as it is
-    dlg->BtnOpen->click();
-    EXPECT_EQ(dlg->EdFileName->text(), QDir::toNativeSeparators(picked));
+    m_dlg->BtnOpen->click();
+    EXPECT_EQ(m_dlg->EdFileName->text(), QDir::toNativeSeparators(picked));
 }
 
 TEST_F(ImportWizard, RestartShowsTheFirstPageWithTheNameAndNextAtOnce)
 {
     goToPage(3);
-    dlg->CheckBox->click();
-    dlg->BtnNext->click();  // finish
-    ASSERT_FALSE(dlg->isVisible());
+    m_dlg->CheckBox->click();
+    m_dlg->BtnNext->click();  // finish
+    ASSERT_FALSE(m_dlg->isVisible());
     start();
     expectFirstPage();
-    EXPECT_EQ(dlg->EdFileName->text(), QDir::toNativeSeparators(photo));
-    EXPECT_TRUE(dlg->BtnNext->isEnabled());
-    EXPECT_EQ(dlg->BtnNext->text(), QStringLiteral("&Next >"));
+    EXPECT_EQ(m_dlg->EdFileName->text(), QDir::toNativeSeparators(m_photo));
+    EXPECT_TRUE(m_dlg->BtnNext->isEnabled());
+    EXPECT_EQ(m_dlg->BtnNext->text(), QStringLiteral("&Next >"));
 
-    dlg->BtnNext->click();
-    dlg->BtnCancel->click();  // cancelled on page 1, and the file has gone meanwhile
-    QFile::remove(photo);
+    m_dlg->BtnNext->click();
+    m_dlg->BtnCancel->click();  // cancelled on page 1, and the file has gone meanwhile
+    QFile::remove(m_photo);
     start();
     expectFirstPage();
-    EXPECT_EQ(dlg->EdFileName->text(), QDir::toNativeSeparators(photo));
-    EXPECT_FALSE(dlg->BtnNext->isEnabled());
+    EXPECT_EQ(m_dlg->EdFileName->text(), QDir::toNativeSeparators(m_photo));
+    EXPECT_FALSE(m_dlg->BtnNext->isEnabled());
 }
 
 TEST_F(ImportWizard, HandlersAndTheZoomToolBarAreAttachedOnce)
 {
     for (int run = 0; run < 3; ++run) {
         start();
-        dlg->BtnCancel->click();
+        m_dlg->BtnCancel->click();
     }
     start();
-    const QList<QAction*> commands = dlg->ImportToolBarZoom->actions();
-    const QList<QAction*> expected{form->acFitToScreen, form->acActualPixels, form->acZoomIn, form->acZoomOut,
-                                   form->acHandTool};
+    const QList<QAction*> commands = m_dlg->ImportToolBarZoom->actions();
+    const QList<QAction*> expected{m_form->acFitToScreen, m_form->acActualPixels, m_form->acZoomIn, m_form->acZoomOut,
+                                   m_form->acHandTool};
     EXPECT_EQ(commands, expected);
-    dlg->EdFileName->setText(photo);
-    dlg->BtnNext->click();
-    EXPECT_EQ(form->ImportStep, 1);  // one click, one step
-    dlg->CheckBox->click();
-    dlg->BtnBack->click();
-    EXPECT_EQ(form->ImportStep, 0);
+    m_dlg->EdFileName->setText(m_photo);
+    m_dlg->BtnNext->click();
+    EXPECT_EQ(m_form->ImportStep, 1);  // one click, one step
+    m_dlg->CheckBox->click();
+    m_dlg->BtnBack->click();
+    EXPECT_EQ(m_form->ImportStep, 0);
 }
 
 TEST_F(ImportWizard, BackFromPageTwoReloadsAndRefitsThePhotoAndClearsTheBox)
 {
     goToPage(2);
-    wizardButton(form->acZoomIn)->click();
-    ASSERT_EQ(dlg->Image->scaleMode(), TImgView32::smScale);
+    wizardButton(m_form->acZoomIn)->click();
+    ASSERT_EQ(m_dlg->Image->scaleMode(), TImgView32::smScale);
     photoFile(120, 90, "photo.bmp", Qt::red);  // the file changed on disk
-    dlg->CheckBox->click();
-    dlg->BtnBack->click();
-    EXPECT_EQ(form->ImportStep, 1);
-    EXPECT_EQ(dlg->Image->bitmap().size(), QSize(120, 90));
-    EXPECT_EQ(dlg->Image->scaleMode(), TImgView32::smResize);
-    EXPECT_FALSE(dlg->CheckBox->isChecked());
-    EXPECT_FALSE(dlg->BtnNext->isEnabled());
-    EXPECT_EQ(dlg->MemInfo->toPlainText(), QStringLiteral("Requirement one"));
+    m_dlg->CheckBox->click();
+    m_dlg->BtnBack->click();
+    EXPECT_EQ(m_form->ImportStep, 1);
+    EXPECT_EQ(m_dlg->Image->bitmap().size(), QSize(120, 90));
+    EXPECT_EQ(m_dlg->Image->scaleMode(), TImgView32::smResize);
+    EXPECT_FALSE(m_dlg->CheckBox->isChecked());
+    EXPECT_FALSE(m_dlg->BtnNext->isEnabled());
+    EXPECT_EQ(m_dlg->MemInfo->toPlainText(), QStringLiteral("Requirement one"));
 }
 
 TEST_F(ImportWizard, BackFromPageThreeGivesNextItsCaptionAgain)
 {
     goToPage(3);
-    EXPECT_EQ(dlg->BtnNext->text(), QStringLiteral("&Finish!"));
-    dlg->BtnBack->click();
-    EXPECT_EQ(form->ImportStep, 2);
-    EXPECT_EQ(dlg->BtnNext->text(), QStringLiteral("&Next >"));
-    EXPECT_EQ(dlg->MemInfo->toPlainText(), QStringLiteral("Requirement two"));
+    EXPECT_EQ(m_dlg->BtnNext->text(), QStringLiteral("&Finish!"));
+    m_dlg->BtnBack->click();
+    EXPECT_EQ(m_form->ImportStep, 2);
+    EXPECT_EQ(m_dlg->BtnNext->text(), QStringLiteral("&Next >"));
+    EXPECT_EQ(m_dlg->MemInfo->toPlainText(), QStringLiteral("Requirement two"));
 }
 
 TEST_F(ImportWizard, AMissingKeyKeepsTheTextTheControlShows)
@@ -343,91 +343,91 @@ TEST_F(ImportWizard, AMissingKeyKeepsTheTextTheControlShows)
             lines.push_back(line);
     useTexts(lines);
     goToPage(2);
-    EXPECT_EQ(dlg->MemInfo->toPlainText(), QStringLiteral("Requirement one"));
-    EXPECT_EQ(dlg->CheckBox->text(), QStringLiteral("Confirm two"));
+    EXPECT_EQ(m_dlg->MemInfo->toPlainText(), QStringLiteral("Requirement one"));
+    EXPECT_EQ(m_dlg->CheckBox->text(), QStringLiteral("Confirm two"));
 }
 
 TEST_F(ImportWizard, FinishClearsTheMeasurementAndShowsThePhotoWhole)
 {
-    form->acFileOpenAccept(photoFile(640, 480, "old.bmp"));
-    form->acActualPixels->trigger();
+    m_form->acFileOpenAccept(photoFile(640, 480, "old.bmp"));
+    m_form->acActualPixels->trigger();
     fillMeasurement();
     goToPage(3);
-    wizardButton(form->acZoomIn)->click();  // zoom in the wizard does not carry over
-    form->acHandTool->setChecked(true);
-    dlg->CheckBox->click();
-    dlg->BtnNext->click();
+    wizardButton(m_form->acZoomIn)->click();  // zoom in the wizard does not carry over
+    m_form->acHandTool->setChecked(true);
+    m_dlg->CheckBox->click();
+    m_dlg->BtnNext->click();
 
-    EXPECT_FALSE(dlg->isVisible());
-    EXPECT_EQ(form->ImportStep, 4);
+    EXPECT_FALSE(m_dlg->isVisible());
+    EXPECT_EQ(m_form->ImportStep, 4);
     EXPECT_TRUE(measurementIsEmpty());
-    EXPECT_NE(form->CrossLayerH, nullptr);
-    EXPECT_EQ(form->Image->bitmap().size(), QSize(300, 200));
-    EXPECT_EQ(form->Image->scaleMode(), TImgView32::smResize);
-    EXPECT_TRUE(form->Image->viewportRect().contains(form->Image->photoRect()));
-    EXPECT_FALSE(form->acHandTool->isChecked());
-    EXPECT_TRUE(errors.shown.empty());
+    EXPECT_NE(m_form->CrossLayerH, nullptr);
+    EXPECT_EQ(m_form->Image->bitmap().size(), QSize(300, 200));
+    EXPECT_EQ(m_form->Image->scaleMode(), TImgView32::smResize);
+    EXPECT_TRUE(m_form->Image->viewportRect().contains(m_form->Image->photoRect()));
+    EXPECT_FALSE(m_form->acHandTool->isChecked());
+    EXPECT_TRUE(m_errors.shown.empty());
 }
 
 TEST_F(ImportWizard, CancelOnPageThreeChangesNothingInTheMainWindow)
 {
-    form->acFileOpenAccept(photoFile(640, 480, "old.bmp"));
-    form->acZoomIn->trigger();
+    m_form->acFileOpenAccept(photoFile(640, 480, "old.bmp"));
+    m_form->acZoomIn->trigger();
     fillMeasurement();
-    const std::vector<SegmentRect> before = form->Measure.Segments;
-    const QImage mainPhoto = form->Image->bitmap();
+    const std::vector<SegmentRect> before = m_form->Measure.Segments;
+    const QImage mainPhoto = m_form->Image->bitmap();
     const std::function<void()> ways[] = {
-        [this] { dlg->BtnCancel->click(); },
-        [this] { QTest::keyClick(dlg, Qt::Key_Escape); },
-        [this] { dlg->close(); },
+        [this] { m_dlg->BtnCancel->click(); },
+        [this] { QTest::keyClick(m_dlg, Qt::Key_Escape); },
+        [this] { m_dlg->close(); },
     };
     for (const auto& cancel : ways) {
         goToPage(3);
         cancel();
-        EXPECT_FALSE(dlg->isVisible());
-        EXPECT_EQ(form->Image->bitmap(), mainPhoto);
-        EXPECT_EQ(form->Image->scaleMode(), TImgView32::smScale);
-        EXPECT_EQ(form->Image->scale(), 1.2f);
-        EXPECT_EQ(form->Measure.CurrentItem, 4);
-        EXPECT_EQ(form->Measure.Segments[9].right, before[9].right);
-        EXPECT_EQ(form->ToolPanelMeasure->itemImageIndex(TMainForm::MeasureSectionIndex, 3), 2);
+        EXPECT_FALSE(m_dlg->isVisible());
+        EXPECT_EQ(m_form->Image->bitmap(), mainPhoto);
+        EXPECT_EQ(m_form->Image->scaleMode(), TImgView32::smScale);
+        EXPECT_EQ(m_form->Image->scale(), 1.2f);
+        EXPECT_EQ(m_form->Measure.CurrentItem, 4);
+        EXPECT_EQ(m_form->Measure.Segments[9].right, before[9].right);
+        EXPECT_EQ(m_form->ToolPanelMeasure->itemImageIndex(TMainForm::MeasureSectionIndex, 3), 2);
     }
 }
 
 TEST_F(ImportWizard, ZoomFromTheWizardToolBarZoomsOnlyTheWizardView)
 {
-    form->acFileOpenAccept(photoFile(640, 480, "old.bmp"));
+    m_form->acFileOpenAccept(photoFile(640, 480, "old.bmp"));
     goToPage(1);
-    const QRect mainPhoto = form->Image->photoRect();
-    wizardButton(form->acZoomIn)->click();
-    EXPECT_EQ(dlg->Image->scaleMode(), TImgView32::smScale);
-    EXPECT_EQ(dlg->Image->scale(), 1.2f);
-    EXPECT_EQ(form->Image->scaleMode(), TImgView32::smResize);
-    EXPECT_EQ(form->Image->scale(), 1.0f);
-    EXPECT_EQ(form->Image->photoRect(), mainPhoto);
-    wizardButton(form->acFitToScreen)->click();
-    EXPECT_EQ(dlg->Image->scaleMode(), TImgView32::smResize);
+    const QRect mainPhoto = m_form->Image->photoRect();
+    wizardButton(m_form->acZoomIn)->click();
+    EXPECT_EQ(m_dlg->Image->scaleMode(), TImgView32::smScale);
+    EXPECT_EQ(m_dlg->Image->scale(), 1.2f);
+    EXPECT_EQ(m_form->Image->scaleMode(), TImgView32::smResize);
+    EXPECT_EQ(m_form->Image->scale(), 1.0f);
+    EXPECT_EQ(m_form->Image->photoRect(), mainPhoto);
+    wizardButton(m_form->acFitToScreen)->click();
+    EXPECT_EQ(m_dlg->Image->scaleMode(), TImgView32::smResize);
 }
 
 TEST_F(ImportWizard, TheHandToolIsSharedAndPansTheWizardView)
 {
-    photo = photoFile(2000, 1500, "large.bmp");
+    m_photo = photoFile(2000, 1500, "large.bmp");
     goToPage(1);
-    wizardButton(form->acActualPixels)->click();
-    wizardButton(form->acHandTool)->click();
-    EXPECT_TRUE(form->acHandTool->isChecked());
-    EXPECT_TRUE(wizardButton(form->acHandTool)->isChecked());
+    wizardButton(m_form->acActualPixels)->click();
+    wizardButton(m_form->acHandTool)->click();
+    EXPECT_TRUE(m_form->acHandTool->isChecked());
+    EXPECT_TRUE(wizardButton(m_form->acHandTool)->isChecked());
 
-    QWidget* area = dlg->Image->viewport();
-    const QPoint start = dlg->Image->scrollPosition();
-    const QPoint mainStart = form->Image->scrollPosition();
+    QWidget* area = m_dlg->Image->viewport();
+    const QPoint start = m_dlg->Image->scrollPosition();
+    const QPoint mainStart = m_form->Image->scrollPosition();
     mouse(area, QEvent::MouseButtonPress, {150, 150}, Qt::LeftButton, Qt::LeftButton);
-    EXPECT_TRUE(form->Panning);
+    EXPECT_TRUE(m_form->Panning);
     mouse(area, QEvent::MouseMove, {120, 110}, Qt::NoButton, Qt::LeftButton);
     mouse(area, QEvent::MouseButtonRelease, {120, 110}, Qt::LeftButton, Qt::NoButton);
-    EXPECT_FALSE(form->Panning);
-    EXPECT_EQ(dlg->Image->scrollPosition(), start + QPoint(30, 40));
-    EXPECT_EQ(form->Image->scrollPosition(), mainStart);
+    EXPECT_FALSE(m_form->Panning);
+    EXPECT_EQ(m_dlg->Image->scrollPosition(), start + QPoint(30, 40));
+    EXPECT_EQ(m_form->Image->scrollPosition(), mainStart);
 }
 
 TEST_F(ImportWizard, PageTextsFollowALanguageSwitchAtTheNextPage)
@@ -440,87 +440,87 @@ TEST_F(ImportWizard, PageTextsFollowALanguageSwitchAtTheNextPage)
         lines.emplace_back(line);
     useTexts(lines);
     // The page that is up keeps its texts until the next page is built.
-    EXPECT_EQ(dlg->MemInfo->toPlainText(), QStringLiteral("Requirement two"));
-    EXPECT_EQ(dlg->BtnNext->text(), QStringLiteral("&Next >"));
-    dlg->CheckBox->click();
-    dlg->BtnNext->click();
-    EXPECT_EQ(dlg->MemInfo->toPlainText(), QStringLiteral("Anforderung drei"));
-    EXPECT_EQ(dlg->CheckBox->text(), QStringLiteral("Drei"));
-    EXPECT_EQ(dlg->BtnNext->text(), QStringLiteral("&Fertig"));
-    dlg->BtnBack->click();
-    EXPECT_EQ(dlg->BtnNext->text(), QStringLiteral("&Weiter"));
+    EXPECT_EQ(m_dlg->MemInfo->toPlainText(), QStringLiteral("Requirement two"));
+    EXPECT_EQ(m_dlg->BtnNext->text(), QStringLiteral("&Next >"));
+    m_dlg->CheckBox->click();
+    m_dlg->BtnNext->click();
+    EXPECT_EQ(m_dlg->MemInfo->toPlainText(), QStringLiteral("Anforderung drei"));
+    EXPECT_EQ(m_dlg->CheckBox->text(), QStringLiteral("Drei"));
+    EXPECT_EQ(m_dlg->BtnNext->text(), QStringLiteral("&Fertig"));
+    m_dlg->BtnBack->click();
+    EXPECT_EQ(m_dlg->BtnNext->text(), QStringLiteral("&Weiter"));
 }
 
 // ---- A picture that fails to load while a page is built: the wizard stays where it was ----
 
 TEST_F(ImportWizard, APhotoThatFailsToLoadKeepsTheFirstPage)
 {
-    const QString broken = folder.filePath(QStringLiteral("broken.bmp"));
+    const QString broken = m_folder.filePath(QStringLiteral("broken.bmp"));
     breakFile(broken);
     start();
-    dlg->EdFileName->setText(broken);
-    ASSERT_TRUE(dlg->BtnNext->isEnabled());  // the file exists
-    dlg->BtnNext->click();
-    ASSERT_EQ(errors.shown.size(), 1u);
+    m_dlg->EdFileName->setText(broken);
+    ASSERT_TRUE(m_dlg->BtnNext->isEnabled());  // the file exists
+    m_dlg->BtnNext->click();
+    ASSERT_EQ(m_errors.shown.size(), 1u);
     expectFirstPage();
-    EXPECT_EQ(dlg->EdFileName->text(), broken);
-    EXPECT_EQ(dlg->BtnNext->text(), QStringLiteral("&Next >"));
-    EXPECT_TRUE(dlg->isVisible());
+    EXPECT_EQ(m_dlg->EdFileName->text(), broken);
+    EXPECT_EQ(m_dlg->BtnNext->text(), QStringLiteral("&Next >"));
+    EXPECT_TRUE(m_dlg->isVisible());
 }
 
 TEST_F(ImportWizard, APhotoThatFailsToLoadGoingBackKeepsPageTwo)
 {
     goToPage(2);
-    const QImage shown = dlg->Image->bitmap();
-    dlg->CheckBox->click();
-    breakFile(photo);
-    dlg->BtnBack->click();
-    ASSERT_EQ(errors.shown.size(), 1u);
-    EXPECT_EQ(form->ImportStep, 2);
-    EXPECT_EQ(dlg->MemInfo->toPlainText(), QStringLiteral("Requirement two"));
-    EXPECT_EQ(dlg->CheckBox->text(), QStringLiteral("Confirm two"));
-    EXPECT_TRUE(dlg->CheckBox->isChecked());
-    EXPECT_TRUE(dlg->BtnNext->isEnabled());
-    EXPECT_EQ(dlg->Image->bitmap(), shown);
-    dlg->BtnNext->click();  // and the wizard goes on from page 2
-    EXPECT_EQ(form->ImportStep, 3);
+    const QImage shown = m_dlg->Image->bitmap();
+    m_dlg->CheckBox->click();
+    breakFile(m_photo);
+    m_dlg->BtnBack->click();
+    ASSERT_EQ(m_errors.shown.size(), 1u);
+    EXPECT_EQ(m_form->ImportStep, 2);
+    EXPECT_EQ(m_dlg->MemInfo->toPlainText(), QStringLiteral("Requirement two"));
+    EXPECT_EQ(m_dlg->CheckBox->text(), QStringLiteral("Confirm two"));
+    EXPECT_TRUE(m_dlg->CheckBox->isChecked());
+    EXPECT_TRUE(m_dlg->BtnNext->isEnabled());
+    EXPECT_EQ(m_dlg->Image->bitmap(), shown);
+    m_dlg->BtnNext->click();  // and the wizard goes on from page 2
+    EXPECT_EQ(m_form->ImportStep, 3);
 }
 
 TEST_F(ImportWizard, AMissingSamplePictureKeepsThePageBefore)
 {
     QTemporaryDir programFolder;
     ASSERT_TRUE(QDir(programFolder.path()).mkpath(QStringLiteral("pic")));
-    const QString pictures = QString::fromStdString(form->AppFolder) + QStringLiteral("pic/");
+    const QString pictures = QString::fromStdString(m_form->AppFolder) + QStringLiteral("pic/");
     ASSERT_TRUE(QFile::copy(pictures + QStringLiteral("imp0.jpg"), programFolder.filePath(QStringLiteral("pic/imp0.jpg"))));
-    form->AppFolder = QDir::toNativeSeparators(programFolder.path() + QLatin1Char('/')).toStdString();
+    m_form->AppFolder = QDir::toNativeSeparators(programFolder.path() + QLatin1Char('/')).toStdString();
 
     goToPage(1);
-    const qint64 sample = dlg->ImgSample->pixmap().cacheKey();
-    dlg->CheckBox->click();
-    dlg->BtnNext->click();
-    ASSERT_EQ(errors.shown.size(), 1u);
-    EXPECT_TRUE(errors.shown.front().contains(QStringLiteral("imp1.jpg"))) << qPrintable(errors.shown.front());
-    EXPECT_EQ(form->ImportStep, 1);
-    EXPECT_EQ(dlg->MemInfo->toPlainText(), QStringLiteral("Requirement one"));
-    EXPECT_EQ(dlg->ImgSample->pixmap().cacheKey(), sample);
-    EXPECT_TRUE(dlg->CheckBox->isChecked());
+    const qint64 sample = m_dlg->ImgSample->pixmap().cacheKey();
+    m_dlg->CheckBox->click();
+    m_dlg->BtnNext->click();
+    ASSERT_EQ(m_errors.shown.size(), 1u);
+    EXPECT_TRUE(m_errors.shown.front().contains(QStringLiteral("imp1.jpg"))) << qPrintable(m_errors.shown.front());
+    EXPECT_EQ(m_form->ImportStep, 1);
+    EXPECT_EQ(m_dlg->MemInfo->toPlainText(), QStringLiteral("Requirement one"));
+    EXPECT_EQ(m_dlg->ImgSample->pixmap().cacheKey(), sample);
+    EXPECT_TRUE(m_dlg->CheckBox->isChecked());
 }
 
 TEST_F(ImportWizard, FinishWithAPhotoThatNoLongerLoadsChangesNothing)
 {
-    form->acFileOpenAccept(photoFile(640, 480, "old.bmp"));
+    m_form->acFileOpenAccept(photoFile(640, 480, "old.bmp"));
     fillMeasurement();
-    const QImage mainPhoto = form->Image->bitmap();
+    const QImage mainPhoto = m_form->Image->bitmap();
     goToPage(3);
-    dlg->CheckBox->click();
-    breakFile(photo);
-    dlg->BtnNext->click();
-    ASSERT_EQ(errors.shown.size(), 1u);
-    EXPECT_TRUE(dlg->isVisible());
-    EXPECT_EQ(form->ImportStep, 3);
-    EXPECT_EQ(form->Image->bitmap(), mainPhoto);
-    EXPECT_EQ(form->Measure.CurrentItem, 4);
-    EXPECT_EQ(form->Measure.Segments[9].right, 39.0f);
+    m_dlg->CheckBox->click();
+    breakFile(m_photo);
+    m_dlg->BtnNext->click();
+    ASSERT_EQ(m_errors.shown.size(), 1u);
+    EXPECT_TRUE(m_dlg->isVisible());
+    EXPECT_EQ(m_form->ImportStep, 3);
+    EXPECT_EQ(m_form->Image->bitmap(), mainPhoto);
+    EXPECT_EQ(m_form->Measure.CurrentItem, 4);
+    EXPECT_EQ(m_form->Measure.Segments[9].right, 39.0f);
 }
 
 // ---- Picture files dropped onto the main window ----
@@ -533,13 +533,13 @@ protected:
     {
         QMimeData data;
         data.setUrls(urls);
-        const QPoint at = form->Image->mapTo(form, QPoint(100, 100));
+        const QPoint at = m_form->Image->mapTo(m_form, QPoint(100, 100));
         QDragEnterEvent enter(at, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
-        QCoreApplication::sendEvent(form, &enter);
+        QCoreApplication::sendEvent(m_form, &enter);
         if (!enter.isAccepted())
             return false;
         QDropEvent dropped(QPointF(at), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
-        QCoreApplication::sendEvent(form, &dropped);
+        QCoreApplication::sendEvent(m_form, &dropped);
         QCoreApplication::processEvents();  // the photo opens once the drop is over
         return dropped.isAccepted();
     }
@@ -547,49 +547,49 @@ protected:
 
 TEST_F(PhotoDrop, TheFirstLocalPictureOpensAsThePhoto)
 {
-    form->acFileOpenAccept(photoFile(640, 480, "old.bmp"));
-    form->acZoomIn->trigger();
+    m_form->acFileOpenAccept(photoFile(640, 480, "old.bmp"));
+    m_form->acZoomIn->trigger();
     fillMeasurement();
-    const QString notes = folder.filePath(QStringLiteral("notes.txt"));
+    const QString notes = m_folder.filePath(QStringLiteral("notes.txt"));
     const QString second = photoFile(50, 40, "second.bmp");
     EXPECT_TRUE(dropOnMainWindow({QUrl(QStringLiteral("https://example.org/x.jpg")), QUrl::fromLocalFile(notes),
-                                  QUrl::fromLocalFile(photo), QUrl::fromLocalFile(second)}));
-    EXPECT_EQ(form->Image->bitmap().size(), QSize(300, 200));
-    EXPECT_EQ(form->Image->scaleMode(), TImgView32::smResize);
+                                  QUrl::fromLocalFile(m_photo), QUrl::fromLocalFile(second)}));
+    EXPECT_EQ(m_form->Image->bitmap().size(), QSize(300, 200));
+    EXPECT_EQ(m_form->Image->scaleMode(), TImgView32::smResize);
     EXPECT_TRUE(measurementIsEmpty());
-    EXPECT_TRUE(errors.shown.empty());
+    EXPECT_TRUE(m_errors.shown.empty());
 }
 
 TEST_F(PhotoDrop, NothingToOpenIsRefusedAndABrokenPictureChangesNothing)
 {
-    form->acFileOpenAccept(photoFile(640, 480, "old.bmp"));
+    m_form->acFileOpenAccept(photoFile(640, 480, "old.bmp"));
     fillMeasurement();
-    const QImage mainPhoto = form->Image->bitmap();
-    EXPECT_FALSE(dropOnMainWindow({QUrl::fromLocalFile(folder.filePath(QStringLiteral("notes.txt")))}));
+    const QImage mainPhoto = m_form->Image->bitmap();
+    EXPECT_FALSE(dropOnMainWindow({QUrl::fromLocalFile(m_folder.filePath(QStringLiteral("notes.txt")))}));
     EXPECT_FALSE(dropOnMainWindow({QUrl(QStringLiteral("https://example.org/x.jpg"))}));
-    EXPECT_TRUE(errors.shown.empty());
+    EXPECT_TRUE(m_errors.shown.empty());
 
-    breakFile(photo);
-    EXPECT_TRUE(dropOnMainWindow({QUrl::fromLocalFile(photo)}));
-    ASSERT_EQ(errors.shown.size(), 1u);
-    EXPECT_EQ(form->Image->bitmap(), mainPhoto);
-    EXPECT_EQ(form->Measure.CurrentItem, 4);
+    breakFile(m_photo);
+    EXPECT_TRUE(dropOnMainWindow({QUrl::fromLocalFile(m_photo)}));
+    ASSERT_EQ(m_errors.shown.size(), 1u);
+    EXPECT_EQ(m_form->Image->bitmap(), mainPhoto);
+    EXPECT_EQ(m_form->Measure.CurrentItem, 4);
 }
 
 TEST_F(PhotoDrop, APictureDroppedOnTheWizardFillsItsFileName)
 {
     start();
     QMimeData data;
-    data.setUrls({QUrl::fromLocalFile(folder.filePath(QStringLiteral("notes.txt"))), QUrl::fromLocalFile(photo)});
+    data.setUrls({QUrl::fromLocalFile(m_folder.filePath(QStringLiteral("notes.txt"))), QUrl::fromLocalFile(m_photo)});
     QDragEnterEvent enter(QPoint(200, 190), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
-    QCoreApplication::sendEvent(dlg, &enter);
+    QCoreApplication::sendEvent(m_dlg, &enter);
     ASSERT_TRUE(enter.isAccepted());
     QDropEvent dropped(QPointF(200, 190), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
-    QCoreApplication::sendEvent(dlg, &dropped);
-    EXPECT_EQ(dlg->EdFileName->text(), QDir::toNativeSeparators(photo));
-    EXPECT_TRUE(dlg->BtnNext->isEnabled());
+    QCoreApplication::sendEvent(m_dlg, &dropped);
+    EXPECT_EQ(m_dlg->EdFileName->text(), QDir::toNativeSeparators(m_photo));
+    EXPECT_TRUE(m_dlg->BtnNext->isEnabled());
     QCoreApplication::processEvents();
-    EXPECT_TRUE(form->Image->isEmpty());  // only the wizard's name changes, not the main photo
+    EXPECT_TRUE(m_form->Image->isEmpty());  // only the wizard's name changes, not the main photo
 }
 
 } // namespace

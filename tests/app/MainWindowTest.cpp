@@ -23,7 +23,7 @@
 
 namespace {
 
-QStringList entryNames(const QList<QAction*>& actions)
+QStringList EntryNames(const QList<QAction*>& actions)
 {
     QStringList names;
     for (const QAction* action : actions) {
@@ -42,9 +42,9 @@ using BuiltIn = CreatedProgram;  // before the first show has applied a language
 
 TEST_F(Startup, CreatesTheFourWindowsInOrderAndShowsOnlyTheMain)
 {
-    EXPECT_EQ(form->objectName(), QStringLiteral("MainForm"));
+    EXPECT_EQ(m_form->objectName(), QStringLiteral("MainForm"));
     QStringList secondary;
-    for (const QDialog* dialog : form->findChildren<QDialog*>(Qt::FindDirectChildrenOnly))
+    for (const QDialog* dialog : m_form->findChildren<QDialog*>(Qt::FindDirectChildrenOnly))
         secondary << dialog->objectName();
     EXPECT_EQ(secondary, (QStringList{"AboutBox", "frmImportDlg", "frmErrorMsg"}));
 
@@ -53,49 +53,49 @@ TEST_F(Startup, CreatesTheFourWindowsInOrderAndShowsOnlyTheMain)
         if (window->isVisible())
             visible << window->objectName();
     EXPECT_EQ(visible, QStringList{"MainForm"});
-    EXPECT_EQ(windows.AboutBox->windowTitle(), QStringLiteral("About"));
-    EXPECT_EQ(windows.frmImportDlg->windowTitle(), QStringLiteral("Import"));
-    EXPECT_EQ(windows.frmErrorMsg->windowTitle(), QStringLiteral("Error"));
+    EXPECT_EQ(m_windows.AboutBox->windowTitle(), QStringLiteral("About"));
+    EXPECT_EQ(m_windows.frmImportDlg->windowTitle(), QStringLiteral("Import"));
+    EXPECT_EQ(m_windows.frmErrorMsg->windowTitle(), QStringLiteral("Error"));
 }
 
 TEST_F(Startup, FormCreateSizesTheSegmentsAndFindsTheProgramFolder)
 {
-    EXPECT_EQ(form->Measure.Segments.size(), 20u);
-    const QString folder = QString::fromStdString(form->AppFolder);
+    EXPECT_EQ(m_form->Measure.Segments.size(), 20u);
+    const QString folder = QString::fromStdString(m_form->AppFolder);
     EXPECT_TRUE(folder.endsWith(QDir::separator()));
     EXPECT_EQ(folder, QDir::toNativeSeparators(QCoreApplication::applicationDirPath()) + QDir::separator());
 }
 
 TEST_F(Startup, MainWindowHasItsOuterSizeTitleAndIsCentred)
 {
-    EXPECT_EQ(form->windowTitle(), QStringLiteral("Rovo Velora"));
+    EXPECT_EQ(m_form->windowTitle(), QStringLiteral("Rovo Velora"));
     // The offscreen platform reports a frame, so this checks that the frame is taken off.
-    EXPECT_EQ(form->frameGeometry().size(), QSize(716, 525));
-    const QRect screen = form->screen()->availableGeometry();
-    const QPoint offset = form->frameGeometry().center() - screen.center();
+    EXPECT_EQ(m_form->frameGeometry().size(), QSize(716, 525));
+    const QRect screen = m_form->screen()->availableGeometry();
+    const QPoint offset = m_form->frameGeometry().center() - screen.center();
     EXPECT_LE(std::abs(offset.x()), 1);
     EXPECT_LE(std::abs(offset.y()), 1);
 }
 
 TEST_F(Startup, FrameHasItsBarsAndTheStripBesideThePhotoView)
 {
-    EXPECT_EQ(form->menuBar(), form->MainMenu);
-    EXPECT_EQ(form->MainMenu->objectName(), QStringLiteral("MainMenu"));
-    EXPECT_EQ(form->MainToolBar->height(), 42);
-    EXPECT_EQ(form->MainToolBar->iconSize(), QSize(32, 32));
-    EXPECT_EQ(form->MainToolBar->toolButtonStyle(), Qt::ToolButtonIconOnly);
-    EXPECT_EQ(form->StatusBar->objectName(), QStringLiteral("StatusBar"));
-    EXPECT_EQ(form->StatusBar->height(), 19);
+    EXPECT_EQ(m_form->menuBar(), m_form->MainMenu);
+    EXPECT_EQ(m_form->MainMenu->objectName(), QStringLiteral("MainMenu"));
+    EXPECT_EQ(m_form->MainToolBar->height(), 42);
+    EXPECT_EQ(m_form->MainToolBar->iconSize(), QSize(32, 32));
+    EXPECT_EQ(m_form->MainToolBar->toolButtonStyle(), Qt::ToolButtonIconOnly);
+    EXPECT_EQ(m_form->StatusBar->objectName(), QStringLiteral("StatusBar"));
+    EXPECT_EQ(m_form->StatusBar->height(), 19);
 
-    const QWidget* strip = form->findChild<QWidget*>(QStringLiteral("AdvToolPanelTab1"));
+    const QWidget* strip = m_form->findChild<QWidget*>(QStringLiteral("AdvToolPanelTab1"));
     ASSERT_NE(strip, nullptr);
     EXPECT_EQ(strip->width(), 217);
     EXPECT_EQ(strip->geometry().top(), 0);  // fills the client area from top to bottom
-    EXPECT_EQ(strip->height(), form->centralWidget()->height());
-    EXPECT_EQ(form->Image->objectName(), QStringLiteral("Image"));
-    EXPECT_EQ(form->Image->geometry().left(), 217);
-    EXPECT_EQ(form->Image->geometry().right(), form->centralWidget()->width() - 1);
-    EXPECT_EQ(form->Image->backgroundColor(), QColor(0xc0, 0xc0, 0xc0));
+    EXPECT_EQ(strip->height(), m_form->centralWidget()->height());
+    EXPECT_EQ(m_form->Image->objectName(), QStringLiteral("Image"));
+    EXPECT_EQ(m_form->Image->geometry().left(), 217);
+    EXPECT_EQ(m_form->Image->geometry().right(), m_form->centralWidget()->width() - 1);
+    EXPECT_EQ(m_form->Image->backgroundColor(), QColor(0xc0, 0xc0, 0xc0));
 }
 
 struct ActionCase
@@ -138,7 +138,7 @@ TEST_F(BuiltIn, EveryCommandHasItsBuiltInProperties)
 {
     for (const ActionCase& c : Actions) {
         SCOPED_TRACE(c.name);
-        const QAction* action = form->findChild<QAction*>(QString::fromLatin1(c.name));
+        const QAction* action = m_form->findChild<QAction*>(QString::fromLatin1(c.name));
         ASSERT_NE(action, nullptr);
         EXPECT_EQ(action->text(), QString::fromLatin1(c.caption));
         EXPECT_EQ(action->shortcut(), QKeySequence(QString::fromLatin1(c.shortcut)));
@@ -150,43 +150,43 @@ TEST_F(BuiltIn, EveryCommandHasItsBuiltInProperties)
         EXPECT_EQ(action->isChecked(), c.checked);
         EXPECT_EQ(action->isVisible(), c.visible);
     }
-    EXPECT_EQ(form->findChildren<QAction*>(QString(), Qt::FindDirectChildrenOnly).size(),
+    EXPECT_EQ(m_form->findChildren<QAction*>(QString(), Qt::FindDirectChildrenOnly).size(),
               static_cast<qsizetype>(std::size(Actions)));
 }
 
 TEST_F(BuiltIn, AHintIsSplitIntoToolTipAndStatusBarText)
 {
-    QAction* action = form->AcGoToHomePage;
-    TMainForm::SetActionHint(*action, "Home page|Opens the product's home page");
+    QAction* action = m_form->AcGoToHomePage;
+    TMainForm::setActionHint(*action, "Home page|Opens the product's home page");
     EXPECT_EQ(action->toolTip(), QStringLiteral("Home page"));
     EXPECT_EQ(action->statusTip(), QStringLiteral("Opens the product's home page"));
 
     // The status bar shows the long part for the command under the mouse.
-    form->acFileOpen->showStatusText(form->MainToolBar);
-    EXPECT_EQ(form->StatusBar->currentMessage(), QStringLiteral("Opens an existing file"));
+    m_form->acFileOpen->showStatusText(m_form->MainToolBar);
+    EXPECT_EQ(m_form->StatusBar->currentMessage(), QStringLiteral("Opens an existing file"));
 }
 
 TEST_F(BuiltIn, MenusListTheirEntriesInOrder)
 {
-    EXPECT_EQ(entryNames(form->MainMenu->actions()), (QStringList{"File1", "Edit1", "View1", "Help1"}));
+    EXPECT_EQ(EntryNames(m_form->MainMenu->actions()), (QStringList{"File1", "Edit1", "View1", "Help1"}));
     const std::pair<QMenu*, QStringList> menus[] = {
-        {form->File1, {"&File", "acFileOpen", "acImportFoto", "-", "AcGetBeautyIndex", "-", "ItLanguage", "-", "acExit"}},
-        {form->Edit1, {"&Edit", "acEditCopy", "acEditPaste", "-", "acUndo", "acRedo"}},
-        {form->View1,
+        {m_form->File1, {"&File", "acFileOpen", "acImportFoto", "-", "AcGetBeautyIndex", "-", "ItLanguage", "-", "acExit"}},
+        {m_form->Edit1, {"&Edit", "acEditCopy", "acEditPaste", "-", "acUndo", "acRedo"}},
+        {m_form->View1,
          {"&View", "acFitToScreen", "-", "acActualPixels", "acZoomIn", "acZoomOut", "-", "acHandTool", "acCrossCursor", "-", "acAnalysisPanel"}},
-        {form->Help1, {"&Help", "AcHelp", "-", "AcGoToHomePage", "-", "acHelpAbout"}},
+        {m_form->Help1, {"&Help", "AcHelp", "-", "AcGoToHomePage", "-", "acHelpAbout"}},
     };
     for (const auto& [menu, expected] : menus) {
         EXPECT_EQ(menu->title(), expected.front());
-        EXPECT_EQ(entryNames(menu->actions()), expected.mid(1)) << expected.front().toStdString();
+        EXPECT_EQ(EntryNames(menu->actions()), expected.mid(1)) << expected.front().toStdString();
     }
-    EXPECT_EQ(form->ItLanguage->title(), QStringLiteral("&Language"));
-    EXPECT_TRUE(form->ItLanguage->actions().isEmpty());
+    EXPECT_EQ(m_form->ItLanguage->title(), QStringLiteral("&Language"));
+    EXPECT_TRUE(m_form->ItLanguage->actions().isEmpty());
 }
 
 TEST_F(Startup, ToolBarListsItsButtonsInOrder)
 {
-    EXPECT_EQ(entryNames(form->MainToolBar->actions()),
+    EXPECT_EQ(EntryNames(m_form->MainToolBar->actions()),
               (QStringList{"-", "acImportFoto", "-", "acFitToScreen", "acActualPixels", "acZoomIn", "acZoomOut", "-",
                            "acHandTool", "acCrossCursor", "-", "AcGetBeautyIndex"}));
 }
@@ -198,81 +198,81 @@ class Closing : public ShownProgram, public ::testing::WithParamInterface<bool>
 TEST_P(Closing, ExitClosesExactlyLikeTheCloseBox)
 {
     const bool byExitCommand = GetParam();
-    QSignalSpy closed(form, &TMainForm::closed);
+    QSignalSpy closed(m_form, &TMainForm::closed);
     if (byExitCommand)
-        form->acExit->trigger();
+        m_form->acExit->trigger();
     else
-        form->close();
-    EXPECT_FALSE(form->isVisible());
-    EXPECT_TRUE(form->Image->isHidden());  // FormClose ran
+        m_form->close();
+    EXPECT_FALSE(m_form->isVisible());
+    EXPECT_TRUE(m_form->Image->isHidden());  // FormClose ran
     EXPECT_EQ(closed.count(), 1);
-    EXPECT_TRUE(errors.shown.empty());
+    EXPECT_TRUE(m_errors.shown.empty());
 }
 
 INSTANTIATE_TEST_SUITE_P(CloseBoxAndExit, Closing, ::testing::Bool());
 
 TEST_F(Startup, TwoErrorsInARowLeaveOneWindowWithTheSecondText)
 {
-    form->ShowError("Please open the photo before you start taking the measurements.");
-    form->ShowError("Please finish measuring all parameters.");
-    EXPECT_EQ(form->findChildren<TfrmErrorMsg*>().size(), 1);
-    EXPECT_TRUE(windows.frmErrorMsg->isVisible());
-    EXPECT_EQ(windows.frmErrorMsg->MemError->toPlainText(), QStringLiteral("Please finish measuring all parameters."));
-    EXPECT_TRUE(errors.shown.empty());
+    m_form->ShowError("Please open the photo before you start taking the measurements.");
+    m_form->ShowError("Please finish measuring all parameters.");
+    EXPECT_EQ(m_form->findChildren<TfrmErrorMsg*>().size(), 1);
+    EXPECT_TRUE(m_windows.frmErrorMsg->isVisible());
+    EXPECT_EQ(m_windows.frmErrorMsg->MemError->toPlainText(), QStringLiteral("Please finish measuring all parameters."));
+    EXPECT_TRUE(m_errors.shown.empty());
 }
 
 // The program's texts are UTF-8: a translated message and a hint reach the window unchanged.
 TEST_F(Startup, MessagesAndHintsAreUtf8)
 {
-    form->ShowError("\xD0\x9E\xD1\x82\xD0\xBA\xD1\x80\xD0\xBE\xD0\xB9\xD1\x82\xD0\xB5 \xD1\x84\xD0\xBE\xD1\x82\xD0\xBE \xC3\x97 2");
-    EXPECT_EQ(windows.frmErrorMsg->MemError->toPlainText(), QStringLiteral("\u041E\u0442\u043A\u0440\u043E\u0439\u0442\u0435 \u0444\u043E\u0442\u043E \u00D7 2"));
+    m_form->ShowError("\xD0\x9E\xD1\x82\xD0\xBA\xD1\x80\xD0\xBE\xD0\xB9\xD1\x82\xD0\xB5 \xD1\x84\xD0\xBE\xD1\x82\xD0\xBE \xC3\x97 2");
+    EXPECT_EQ(m_windows.frmErrorMsg->MemError->toPlainText(), QStringLiteral("\u041E\u0442\u043A\u0440\u043E\u0439\u0442\u0435 \u0444\u043E\u0442\u043E \u00D7 2"));
 
     QAction action;
-    TMainForm::SetActionHint(action, "\xD0\x9C\xD0\xB0\xD1\x81\xD1\x88\xD1\x82\xD0\xB0\xD0\xB1|\xD0\x9A\xD1\x80\xD1\x83\xD0\xBF\xD0\xBD\xD0\xB5\xD0\xB5 \xE2\x80\x94 200 %");
+    TMainForm::setActionHint(action, "\xD0\x9C\xD0\xB0\xD1\x81\xD1\x88\xD1\x82\xD0\xB0\xD0\xB1|\xD0\x9A\xD1\x80\xD1\x83\xD0\xBF\xD0\xBD\xD0\xB5\xD0\xB5 \xE2\x80\x94 200 %");
     EXPECT_EQ(action.toolTip(), QStringLiteral("\u041C\u0430\u0441\u0448\u0442\u0430\u0431"));
     EXPECT_EQ(action.statusTip(), QStringLiteral("\u041A\u0440\u0443\u043F\u043D\u0435\u0435 \u2014 200 %"));
 }
 
 TEST_F(Startup, TheMainWindowStillTakesInputWhileTheErrorIsShown)
 {
-    form->ShowError("Please finish measuring all parameters.");
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(windows.frmErrorMsg));
+    m_form->ShowError("Please finish measuring all parameters.");
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(m_windows.frmErrorMsg));
     EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
 
     // A click on a panel entry of the main window still runs its command.
-    QSignalSpy opened(form->acFileOpen, &QAction::triggered);
+    QSignalSpy opened(m_form->acFileOpen, &QAction::triggered);
     const ModalCloser closer;
-    ToolPanelItem* openFoto = form->ToolPanelImport->item(1, 0);
+    ToolPanelItem* openFoto = m_form->ToolPanelImport->item(1, 0);
     QTest::mouseClick(openFoto, Qt::LeftButton, {}, openFoto->rect().center());
     EXPECT_EQ(opened.count(), 1);
-    EXPECT_TRUE(windows.frmErrorMsg->isVisible());
+    EXPECT_TRUE(m_windows.frmErrorMsg->isVisible());
 }
 
 TEST_F(Startup, AboutShowsTheAboutBoxModally)
 {
-    EXPECT_EQ(windows.AboutBox->size(), QSize(263, 268));
-    EXPECT_EQ(windows.AboutBox->LabVerValue->text(), QStringLiteral("1.5.0"));
+    EXPECT_EQ(m_windows.AboutBox->size(), QSize(263, 268));
+    EXPECT_EQ(m_windows.AboutBox->LabVerValue->text(), QStringLiteral("1.5.0"));
 
     QWidget* modalWhileOpen = nullptr;
-    QTimer::singleShot(0, windows.AboutBox, [&] {
+    QTimer::singleShot(0, m_windows.AboutBox, [&] {
         modalWhileOpen = QApplication::activeModalWidget();
-        windows.AboutBox->close();
+        m_windows.AboutBox->close();
     });
-    form->acHelpAbout->trigger();  // returns when the box has closed
-    EXPECT_EQ(modalWhileOpen, windows.AboutBox);
-    EXPECT_FALSE(windows.AboutBox->isVisible());
-    EXPECT_TRUE(errors.shown.empty());
+    m_form->acHelpAbout->trigger();  // returns when the box has closed
+    EXPECT_EQ(modalWhileOpen, m_windows.AboutBox);
+    EXPECT_FALSE(m_windows.AboutBox->isVisible());
+    EXPECT_TRUE(m_errors.shown.empty());
 }
 
 TEST_F(Startup, TheImportWindowIsAFixedNonModalDialogCentredOnTheMainWindow)
 {
-    TfrmImportDlg* wizard = windows.frmImportDlg;
+    TfrmImportDlg* wizard = m_windows.frmImportDlg;
     EXPECT_EQ(wizard->minimumSize(), QSize(561, 323));
     EXPECT_EQ(wizard->maximumSize(), QSize(561, 323));
     wizard->show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(wizard));
     EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
-    const QPoint offset = wizard->frameGeometry().center() - form->frameGeometry().center();
+    const QPoint offset = wizard->frameGeometry().center() - m_form->frameGeometry().center();
     EXPECT_LE(std::abs(offset.x()), 1);
     EXPECT_LE(std::abs(offset.y()), 1);
 }

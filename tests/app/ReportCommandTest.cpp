@@ -28,12 +28,12 @@ protected:
     void SetUp() override
     {
         ShownProgram::SetUp();
-        QApplication::setActiveWindow(form);
+        QApplication::setActiveWindow(m_form);
     }
 
     void TearDown() override
     {
-        QLocale::setDefault(savedLocale);
+        QLocale::setDefault(m_savedLocale);
         ClearLanguageTable();
     }
 
@@ -44,14 +44,14 @@ protected:
         std::string text = "[MainForm]\nerrorMeausuresNotComplete=Finish all nine first.\n";
         if (!countryCode.empty())
             text += "countryCod=" + countryCode + "\n";
-        ASSERT_TRUE(LoadLanguageFile(files.Write("test.lng", text)));
-        form->MainSectionIndex = FindSection("MainForm");
+        ASSERT_TRUE(LoadLanguageFile(m_files.write("test.lng", text)));
+        m_form->MainSectionIndex = FindSection("MainForm");
     }
 
-    void pressCtrlF9() { QTest::keyClick(form, Qt::Key_F9, Qt::ControlModifier); }
+    void pressCtrlF9() { QTest::keyClick(m_form, Qt::Key_F9, Qt::ControlModifier); }
 
-    FixtureFolder files;
-    QLocale savedLocale;  // the default locale before the test
+    FixtureFolder m_files;
+    QLocale m_savedLocale;  // the default locale before the test
 };
 
 struct UrlCase
@@ -72,14 +72,14 @@ TEST_P(ReportAddress, TheOpenerReceivesExactlyTheAddress)
     FakeOpener opener;
     useLanguage(c.countryCode);
     QLocale::setDefault(c.locale);
-    testsupport::FillSlots(form->Measure, c.distances);
+    testsupport::FillSlots(m_form->Measure, c.distances);
 
     pressCtrlF9();
 
     EXPECT_EQ(opener.received(), std::string(SiteBaseUrl) + c.rest);
-    EXPECT_TRUE(errors.shown.empty());
-    EXPECT_FALSE(windows.frmErrorMsg->isVisible());
-    EXPECT_EQ(form->LastResult.RatioCount, 8);
+    EXPECT_TRUE(m_errors.shown.empty());
+    EXPECT_FALSE(m_windows.frmErrorMsg->isVisible());
+    EXPECT_EQ(m_form->LastResult.RatioCount, 8);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -99,60 +99,60 @@ TEST_F(ReportCommand, AnIncompleteMeasurementShowsTheTranslatedMessageAndOpensNo
 {
     FakeOpener opener;
     useLanguage("");
-    testsupport::FillSlots(form->Measure, WorkedExample);
-    form->Measure.Segments[3] = {0.0f, 0.0f, 0.0f, 0.0f};
-    form->LastResult.BeautyText = "old";
+    testsupport::FillSlots(m_form->Measure, WorkedExample);
+    m_form->Measure.Segments[3] = {0.0f, 0.0f, 0.0f, 0.0f};
+    m_form->LastResult.BeautyText = "old";
 
     pressCtrlF9();
 
-    EXPECT_TRUE(windows.frmErrorMsg->isVisible());
-    EXPECT_EQ(windows.frmErrorMsg->message(), QStringLiteral("Finish all nine first."));
-    EXPECT_EQ(form->LastResult.Beauty, -1.0f);  // replaced all the same
-    EXPECT_TRUE(form->LastResult.BeautyText.empty() && form->LastResult.RankText.empty());
+    EXPECT_TRUE(m_windows.frmErrorMsg->isVisible());
+    EXPECT_EQ(m_windows.frmErrorMsg->message(), QStringLiteral("Finish all nine first."));
+    EXPECT_EQ(m_form->LastResult.Beauty, -1.0f);  // replaced all the same
+    EXPECT_TRUE(m_form->LastResult.BeautyText.empty() && m_form->LastResult.RankText.empty());
     EXPECT_TRUE(opener.notStarted());
-    EXPECT_TRUE(errors.shown.empty());
+    EXPECT_TRUE(m_errors.shown.empty());
 }
 
 TEST_F(ReportCommand, WithoutALanguageTheBuiltInMessageIsShown)
 {
     FakeOpener opener;
     pressCtrlF9();  // nothing measured at all
-    EXPECT_EQ(windows.frmErrorMsg->message(), QStringLiteral("Please finish measuring all parameters."));
+    EXPECT_EQ(m_windows.frmErrorMsg->message(), QStringLiteral("Please finish measuring all parameters."));
     EXPECT_TRUE(opener.notStarted());
 }
 
 TEST_F(ReportCommand, AFailingScoreIsReportedAndLeavesTheLastResult)
 {
     FakeOpener opener;
-    testsupport::FillSlots(form->Measure, WorkedExample);
+    testsupport::FillSlots(m_form->Measure, WorkedExample);
     pressCtrlF9();
     ASSERT_TRUE(opener.received().has_value());
-    const TBeautyResult before = form->LastResult;
+    const TBeautyResult before = m_form->LastResult;
 
-    testsupport::FillSlots(form->Measure, ZeroDenominator);
+    testsupport::FillSlots(m_form->Measure, ZeroDenominator);
     pressCtrlF9();
 
-    ASSERT_EQ(errors.shown.size(), 1u);
-    EXPECT_EQ(errors.shown[0], QStringLiteral("Floating point division by zero"));
-    EXPECT_EQ(form->LastResult.Beauty, before.Beauty);
-    EXPECT_EQ(form->LastResult.RankText, before.RankText);
+    ASSERT_EQ(m_errors.shown.size(), 1u);
+    EXPECT_EQ(m_errors.shown[0], QStringLiteral("Floating point division by zero"));
+    EXPECT_EQ(m_form->LastResult.Beauty, before.Beauty);
+    EXPECT_EQ(m_form->LastResult.RankText, before.RankText);
     EXPECT_TRUE(opener.notStarted());
-    EXPECT_FALSE(windows.frmErrorMsg->isVisible());
+    EXPECT_FALSE(m_windows.frmErrorMsg->isVisible());
 }
 
 TEST_F(ReportCommand, AMissingOpenerIsReportedAndTheResultKept)
 {
     FakeOpener opener(FakeOpener::Present::No);
-    testsupport::FillSlots(form->Measure, WorkedExample);
+    testsupport::FillSlots(m_form->Measure, WorkedExample);
 
     pressCtrlF9();
 
-    ASSERT_EQ(errors.shown.size(), 1u);
-    EXPECT_TRUE(errors.shown[0].startsWith(QStringLiteral("xdg-open: "))) << errors.shown[0].toStdString();
-    EXPECT_GT(errors.shown[0].size(), 10);  // and the system's reason
-    EXPECT_EQ(form->LastResult.BeautyText, "15");
-    EXPECT_EQ(form->LastResult.RankText, "95.27");
-    EXPECT_EQ(form->LastResult.PerText, "99.3");
+    ASSERT_EQ(m_errors.shown.size(), 1u);
+    EXPECT_TRUE(m_errors.shown[0].startsWith(QStringLiteral("xdg-open: "))) << m_errors.shown[0].toStdString();
+    EXPECT_GT(m_errors.shown[0].size(), 10);  // and the system's reason
+    EXPECT_EQ(m_form->LastResult.BeautyText, "15");
+    EXPECT_EQ(m_form->LastResult.RankText, "95.27");
+    EXPECT_EQ(m_form->LastResult.PerText, "99.3");
 }
 
 } // namespace

@@ -27,7 +27,7 @@ struct SectionCase
     QStringList items;
 };
 
-void expectSections(const ToolPanel* panel, const std::vector<SectionCase>& expected)
+void ExpectSections(const ToolPanel* panel, const std::vector<SectionCase>& expected)
 {
     ASSERT_EQ(panel->sectionCount(), static_cast<int>(expected.size()));
     for (int s = 0; s < panel->sectionCount(); ++s) {
@@ -44,54 +44,54 @@ void expectSections(const ToolPanel* panel, const std::vector<SectionCase>& expe
 
 TEST_F(Panels, TheStripHoldsBothPanelsWithTheImportPanelOpen)
 {
-    const ToolPanelTab* strip = form->AdvToolPanelTab1;
+    const ToolPanelTab* strip = m_form->AdvToolPanelTab1;
     ASSERT_EQ(strip->panelCount(), 2);
-    EXPECT_EQ(strip->panel(0), form->ToolPanelImport);
-    EXPECT_EQ(strip->panel(1), form->ToolPanelMeasure);
-    EXPECT_EQ(strip->openedPanel(), form->ToolPanelImport);
-    EXPECT_EQ(form->ToolPanelImport->caption(), QStringLiteral(" Import foto      "));
-    EXPECT_EQ(form->ToolPanelMeasure->caption(), QStringLiteral(" Measure        "));
-    EXPECT_FALSE(form->ToolPanelImport->icon().isNull());
-    EXPECT_FALSE(form->ToolPanelMeasure->icon().isNull());
-    EXPECT_EQ(form->ToolPanelImport->width(), 200);
-    EXPECT_FALSE(form->ToolPanelImport->isLockable());
-    EXPECT_TRUE(form->ToolPanelMeasure->isLockable());
+    EXPECT_EQ(strip->panel(0), m_form->ToolPanelImport);
+    EXPECT_EQ(strip->panel(1), m_form->ToolPanelMeasure);
+    EXPECT_EQ(strip->openedPanel(), m_form->ToolPanelImport);
+    EXPECT_EQ(m_form->ToolPanelImport->caption(), QStringLiteral(" Import foto      "));
+    EXPECT_EQ(m_form->ToolPanelMeasure->caption(), QStringLiteral(" Measure        "));
+    EXPECT_FALSE(m_form->ToolPanelImport->icon().isNull());
+    EXPECT_FALSE(m_form->ToolPanelMeasure->icon().isNull());
+    EXPECT_EQ(m_form->ToolPanelImport->width(), 200);
+    EXPECT_FALSE(m_form->ToolPanelImport->isLockable());
+    EXPECT_TRUE(m_form->ToolPanelMeasure->isLockable());
 }
 
 TEST_F(Panels, ImportPanelHasItsSectionsEntriesAndHelpNote)
 {
-    expectSections(form->ToolPanelImport, {{"Help", 154, {}},
+    ExpectSections(m_form->ToolPanelImport, {{"Help", 154, {}},
                                            {"Import", 72, {"Open Foto", "Import Foto..."}},
                                            {"Web", 53, {"Visit home page"}}});
-    EXPECT_EQ(form->ToolPanelImport->itemAction(1, 0), form->acFileOpen);
-    EXPECT_EQ(form->ToolPanelImport->itemAction(1, 1), form->acImportFoto);
-    EXPECT_EQ(form->ToolPanelImport->itemAction(2, 0), form->AcGoToHomePage);
+    EXPECT_EQ(m_form->ToolPanelImport->itemAction(1, 0), m_form->acFileOpen);
+    EXPECT_EQ(m_form->ToolPanelImport->itemAction(1, 1), m_form->acImportFoto);
+    EXPECT_EQ(m_form->ToolPanelImport->itemAction(2, 0), m_form->AcGoToHomePage);
 
-    EXPECT_TRUE(form->MemInfo->isReadOnly());
-    EXPECT_EQ(form->MemInfo->frameShape(), QFrame::NoFrame);
-    EXPECT_EQ(form->MemInfo->lineWrapMode(), QPlainTextEdit::WidgetWidth);
-    EXPECT_FALSE(form->MemInfo->toPlainText().isEmpty());
-    EXPECT_TRUE(form->ToolPanelImport->section(0)->isAncestorOf(form->MemInfo));
-    EXPECT_EQ(form->LabURL->text(), QStringLiteral("Help..."));
-    EXPECT_EQ(form->LabURL->Protocol, TProtocol::ptFILE);
-    EXPECT_GT(form->LabURL->geometry().top(), form->MemInfo->geometry().bottom());  // below the note
+    EXPECT_TRUE(m_form->MemInfo->isReadOnly());
+    EXPECT_EQ(m_form->MemInfo->frameShape(), QFrame::NoFrame);
+    EXPECT_EQ(m_form->MemInfo->lineWrapMode(), QPlainTextEdit::WidgetWidth);
+    EXPECT_FALSE(m_form->MemInfo->toPlainText().isEmpty());
+    EXPECT_TRUE(m_form->ToolPanelImport->section(0)->isAncestorOf(m_form->MemInfo));
+    EXPECT_EQ(m_form->LabURL->text(), QStringLiteral("Help..."));
+    EXPECT_EQ(m_form->LabURL->Protocol, TProtocol::ptFILE);
+    EXPECT_GT(m_form->LabURL->geometry().top(), m_form->MemInfo->geometry().bottom());  // below the note
 }
 
 TEST_F(BuiltInPanels, MeasurePanelHasNineUntouchedItemsAndThePreview)
 {
     const QStringList untitled(9, QStringLiteral("Untitled"));
-    expectSections(form->ToolPanelMeasure, {{"Sample preview", 209, {}}, {"Measure", 170, untitled}});
+    ExpectSections(m_form->ToolPanelMeasure, {{"Sample preview", 209, {}}, {"Measure", 170, untitled}});
     for (int i = 0; i < 9; ++i)
-        EXPECT_EQ(form->ToolPanelMeasure->itemImageIndex(1, i), 0) << i;
-    EXPECT_EQ(form->ImgPreview->size(), QSize(137, 166));
-    EXPECT_TRUE(form->ImgPreview->hasScaledContents());
-    EXPECT_FALSE(form->ImgPreview->pixmap().isNull());
-    EXPECT_TRUE(form->ToolPanelMeasure->section(0)->isAncestorOf(form->ImgPreview));
+        EXPECT_EQ(m_form->ToolPanelMeasure->itemImageIndex(1, i), 0) << i;
+    EXPECT_EQ(m_form->ImgPreview->size(), QSize(137, 166));
+    EXPECT_TRUE(m_form->ImgPreview->hasScaledContents());
+    EXPECT_FALSE(m_form->ImgPreview->pixmap().isNull());
+    EXPECT_TRUE(m_form->ToolPanelMeasure->section(0)->isAncestorOf(m_form->ImgPreview));
 }
 
 TEST_F(Panels, MarksAndCaptionsCanBeSetAndReadBack)
 {
-    ToolPanel* measure = form->ToolPanelMeasure;
+    ToolPanel* measure = m_form->ToolPanelMeasure;
     measure->setItemImageIndex(1, 4, 1);
     measure->setItemImageIndex(1, 2, 2);
     measure->setItemCaption(1, 4, QStringLiteral("Width of the nose"));
@@ -122,7 +122,7 @@ TEST_F(Panels, TheThreeStateMarksAreRedBlueAndGreen)
     };
     const MarkCase cases[] = {{0, 0}, {1, 1}, {2, 2}};
     for (const MarkCase& c : cases) {
-        const QImage mark = form->ImgListToolPanel.pixmap(c.index).toImage();
+        const QImage mark = m_form->ImgListToolPanel.pixmap(c.index).toImage();
         ASSERT_EQ(mark.size(), QSize(8, 8)) << c.index;
         long red = 0, green = 0, blue = 0;
         for (int y = 0; y < 8; ++y)
@@ -144,7 +144,7 @@ TEST_F(Panels, TheThreeStateMarksAreRedBlueAndGreen)
 TEST_F(Panels, EveryCommandIconIsDrawnAtItsSize)
 {
     for (int index : {0, 1, 2, 8, 9, 10, 11, 12, 13, 14, 15}) {
-        const QImage icon = form->ImgListAction.pixmap(index).toImage();
+        const QImage icon = m_form->ImgListAction.pixmap(index).toImage();
         ASSERT_EQ(icon.size(), QSize(32, 32)) << index;
         int opaque = 0;
         for (int y = 0; y < 32; ++y)
@@ -153,14 +153,14 @@ TEST_F(Panels, EveryCommandIconIsDrawnAtItsSize)
         EXPECT_GT(opaque, 100) << index;  // a real picture, not an empty square
     }
     for (int unused : {3, 4, 5, 6, 7, 16, -1})
-        EXPECT_TRUE(form->ImgListAction.icon(unused).isNull()) << unused;
+        EXPECT_TRUE(m_form->ImgListAction.icon(unused).isNull()) << unused;
 }
 
 TEST_F(Panels, TabsOpenRollInAndRespectTheLock)
 {
-    ToolPanelTab* strip = form->AdvToolPanelTab1;
+    ToolPanelTab* strip = m_form->AdvToolPanelTab1;
     strip->tabClicked(1);
-    EXPECT_EQ(strip->openedPanel(), form->ToolPanelMeasure);
+    EXPECT_EQ(strip->openedPanel(), m_form->ToolPanelMeasure);
     EXPECT_EQ(strip->width(), 217);
 
     strip->tabClicked(1);  // the open panel's tab rolls the strip in
@@ -169,30 +169,30 @@ TEST_F(Panels, TabsOpenRollInAndRespectTheLock)
     EXPECT_LT(strip->maximumWidth(), 217);
 
     strip->tabClicked(1);  // and out again
-    EXPECT_EQ(strip->openedPanel(), form->ToolPanelMeasure);
+    EXPECT_EQ(strip->openedPanel(), m_form->ToolPanelMeasure);
     EXPECT_EQ(strip->maximumWidth(), 217);
 
-    QToolButton* lock = form->ToolPanelMeasure->lockButton();
+    QToolButton* lock = m_form->ToolPanelMeasure->lockButton();
     EXPECT_EQ(lock->toolTip(), QStringLiteral("Lock panel"));
     lock->click();
-    EXPECT_TRUE(form->ToolPanelMeasure->isLocked());
+    EXPECT_TRUE(m_form->ToolPanelMeasure->isLocked());
     EXPECT_EQ(lock->toolTip(), QStringLiteral("Unlock panel"));
     strip->tabClicked(1);  // a locked panel stays open
-    EXPECT_EQ(strip->openedPanel(), form->ToolPanelMeasure);
+    EXPECT_EQ(strip->openedPanel(), m_form->ToolPanelMeasure);
 
     strip->tabClicked(0);
-    EXPECT_EQ(strip->openedPanel(), form->ToolPanelImport);
+    EXPECT_EQ(strip->openedPanel(), m_form->ToolPanelImport);
 }
 
 TEST_F(Panels, AClickOnATabInTheStripOpensItsPanel)
 {
-    ToolPanelTab* strip = form->AdvToolPanelTab1;
+    ToolPanelTab* strip = m_form->AdvToolPanelTab1;
     const QRect measureTab = strip->tabRect(1);
     ASSERT_FALSE(measureTab.isEmpty());
     EXPECT_GT(measureTab.top(), strip->tabRect(0).bottom());
     QTest::mouseClick(strip->childAt(measureTab.center()), Qt::LeftButton, {},
                       strip->childAt(measureTab.center())->mapFrom(strip, measureTab.center()));
-    EXPECT_EQ(strip->openedPanel(), form->ToolPanelMeasure);
+    EXPECT_EQ(strip->openedPanel(), m_form->ToolPanelMeasure);
 }
 
 struct EntryCase
@@ -207,24 +207,24 @@ TEST_F(Panels, ImportEntriesRunTheirCommandsAndResetTheCursor)
     const EntryCase cases[] = {{1, 0, "acFileOpen"}, {1, 1, "acImportFoto"}, {2, 0, "AcGoToHomePage"}};
     for (const EntryCase& c : cases) {
         SCOPED_TRACE(c.command);
-        QAction* command = form->findChild<QAction*>(QString::fromLatin1(c.command));
+        QAction* command = m_form->findChild<QAction*>(QString::fromLatin1(c.command));
         QSignalSpy ran(command, &QAction::triggered);
-        form->setCursor(Qt::WaitCursor);
+        m_form->setCursor(Qt::WaitCursor);
         const ModalCloser closer;
-        ToolPanelItem* entry = form->ToolPanelImport->item(c.section, c.item);
+        ToolPanelItem* entry = m_form->ToolPanelImport->item(c.section, c.item);
         QTest::mouseClick(entry, Qt::LeftButton, {}, entry->rect().center());
         EXPECT_EQ(ran.count(), 1);
-        EXPECT_EQ(form->cursor().shape(), Qt::ArrowCursor);
+        EXPECT_EQ(m_form->cursor().shape(), Qt::ArrowCursor);
     }
 }
 
 TEST_F(Panels, MeasureEntriesReportTheirSectionAndIndex)
 {
-    QSignalSpy clicks(form->ToolPanelMeasure, &ToolPanel::itemClick);
-    ToolPanelItem* fifth = form->ToolPanelMeasure->item(1, 4);
+    QSignalSpy clicks(m_form->ToolPanelMeasure, &ToolPanel::itemClick);
+    ToolPanelItem* fifth = m_form->ToolPanelMeasure->item(1, 4);
     QTest::mouseClick(fifth, Qt::LeftButton, {}, fifth->rect().center());
     ASSERT_EQ(clicks.count(), 1);
-    EXPECT_EQ(clicks[0][0].value<QObject*>(), form->ToolPanelMeasure);
+    EXPECT_EQ(clicks[0][0].value<QObject*>(), m_form->ToolPanelMeasure);
     EXPECT_EQ(clicks[0][1].toInt(), 1);
     EXPECT_EQ(clicks[0][2].toInt(), 4);
 }

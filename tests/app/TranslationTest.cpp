@@ -30,12 +30,13 @@
 #include "platform/gui/NpsUrl.h"
 #include "view/widget/PictureLayer.h"
 #include "view/widget/TImgView32.h"
+#include "platform/core/Utf8Text.h"
 
 namespace {
 
 const QString Untranslated = QStringLiteral("UNTRANSLATED");
 
-std::string readFile(const std::string& path)
+std::string ReadFile(const std::string& path)
 {
     std::ifstream in(path, std::ios::binary);
     std::ostringstream bytes;
@@ -43,10 +44,6 @@ std::string readFile(const std::string& path)
     return bytes.str();
 }
 
-QString fromUtf8(const std::string& text)
-{
-    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
-}
 
 // The keys read elsewhere through TryTranslate, which a complete file also defines.
 const std::set<std::string> LookedUpKeys{
@@ -75,59 +72,59 @@ protected:
     void SetUp() override
     {
         QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, m_settings.path());
-        SetInvalidLanguageFileHandler([this] { ++fatal; });
-        windows = CreateAppWindows(errors);
-        form = windows.MainForm.get();
-        form->AppFolder = QDir::toNativeSeparators(m_folder.path()).toStdString() + '/';
-        form->SystemLanguageId = [] { return 0x09; };
-        lng = form->AppFolder + "lng/";
-        ASSERT_TRUE(QDir().mkpath(fromUtf8(lng)));
+        SetInvalidLanguageFileHandler([this] { ++m_fatal; });
+        m_windows = CreateAppWindows(m_errors);
+        m_form = m_windows.MainForm.get();
+        m_form->AppFolder = QDir::toNativeSeparators(m_folder.path()).toStdString() + '/';
+        m_form->SystemLanguageId = [] { return 0x09; };
+        m_lng = m_form->AppFolder + "lng/";
+        ASSERT_TRUE(QDir().mkpath(platform::FromUtf8(m_lng)));
         for (const char* name : {"english.lng", "russian.lng"})
-            Write(name, readFile(std::string(ROVO_SOURCE_DIR) + "/data/lng/" + name));
+            write(name, ReadFile(std::string(ROVO_SOURCE_DIR) + "/data/lng/" + name));
         // The pictures the window reads when shown (the cross lines).
         const QDir pictures(QStringLiteral(ROVO_SOURCE_DIR "/data/pic"));
-        ASSERT_TRUE(QDir().mkpath(fromUtf8(form->AppFolder + "pic")));
+        ASSERT_TRUE(QDir().mkpath(platform::FromUtf8(m_form->AppFolder + "pic")));
         for (const QString& name : pictures.entryList(QDir::Files))
-            ASSERT_TRUE(QFile::copy(pictures.filePath(name), fromUtf8(form->AppFolder + "pic/") + name));
+            ASSERT_TRUE(QFile::copy(pictures.filePath(name), platform::FromUtf8(m_form->AppFolder + "pic/") + name));
     }
 
     void TearDown() override
     {
-        windows = {};
+        m_windows = {};
         SetInvalidLanguageFileHandler({});
         QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, m_settings.path());
     }
 
-    std::string Write(const std::string& name, const std::string& bytes) const
+    std::string write(const std::string& name, const std::string& bytes) const
     {
-        std::ofstream(lng + name, std::ios::binary | std::ios::trunc) << bytes;
-        return lng + name;
+        std::ofstream(m_lng + name, std::ios::binary | std::ios::trunc) << bytes;
+        return m_lng + name;
     }
 
-    void Show()
+    void show()
     {
-        form->show();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(form));
+        m_form->show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(m_form));
     }
 
-    QAction* Entry(const QString& caption) const
+    QAction* languageEntry(const QString& caption) const
     {
-        for (QAction* entry : form->ItLanguage->actions())
+        for (QAction* entry : m_form->ItLanguage->actions())
             if (entry->text() == caption)
                 return entry;
         return nullptr;
     }
 
-    QStringList Captions(bool checkedOnly) const
+    QStringList captions(bool checkedOnly) const
     {
         QStringList captions;
-        for (const QAction* entry : form->ItLanguage->actions())
+        for (const QAction* entry : m_form->ItLanguage->actions())
             if (!checkedOnly || entry->isChecked())
                 captions << entry->text();
         return captions;
     }
 
-    static std::string Stored()
+    static std::string stored()
     {
         std::string value;
         ReadUserString(LanguageRegistryKey, "Language", value);
@@ -135,37 +132,37 @@ protected:
     }
 
     // What the row shows once the text has been applied.
-    QString Expected(const TranslationRow& row, const std::string& text) const
+    QString expectedText(const TranslationRow& row, const std::string& text) const
     {
         if (row.property == TextProperty::LinkTarget)
-            return fromUtf8(form->AppFolder + text);
+            return platform::FromUtf8(m_form->AppFolder + text);
         if (row.property == TextProperty::ActionHint) {
             const HintParts parts = SplitHint(text);
-            return fromUtf8(parts.shortText == parts.longText ? parts.shortText
+            return platform::FromUtf8(parts.shortText == parts.longText ? parts.shortText
                                                               : parts.shortText + "|" + parts.longText);
         }
-        return fromUtf8(text);
+        return platform::FromUtf8(text);
     }
 
     // Every text of every window is the one the file gives (the wizard's controls once they
     // exist).
-    void ExpectTextsOf(const std::string& file)
+    void expectTextsOf(const std::string& file)
     {
         LanguageTable table;
         ASSERT_EQ(LoadLanguageFileInto(table, file), LanguageLoad::Loaded);
         const int section = table.FindSection("MainForm");
         for (const TranslationRow& row : TranslationRows()) {
-            if (row.target(*form) != nullptr) {
-                EXPECT_EQ(TranslatedText(*form, row), Expected(row, table.TranslateKey(section, row.key))) << row.key;
+            if (row.target(*m_form) != nullptr) {
+                EXPECT_EQ(TranslatedText(*m_form, row), expectedText(row, table.TranslateKey(section, row.key))) << row.key;
             }
         }
     }
 
-    RecordingErrorDisplay errors;
-    AppWindows windows;
-    TMainForm* form = nullptr;
-    std::string lng;
-    int fatal = 0;
+    RecordingErrorDisplay m_errors;
+    AppWindows m_windows;
+    TMainForm* m_form = nullptr;
+    std::string m_lng;
+    int m_fatal = 0;
 
 private:
     QTemporaryDir m_folder;
@@ -209,10 +206,10 @@ TEST(TranslationTable, EachShippedFileDefinesEveryKeyAndNoOther)
         const int section = table.FindSection("MainForm");
         ASSERT_GE(section, 0);
         std::set<std::string> defined;
-        for (const LanguageEntry& entry : table.Sections()[static_cast<std::size_t>(section)].entries) {
-            EXPECT_FALSE(entry.Value().empty()) << entry.line;
-            if (entry.Name() != "countryCod")
-                defined.insert(std::string(entry.Name()));
+        for (const LanguageEntry& entry : table.sections()[static_cast<std::size_t>(section)].entries) {
+            EXPECT_FALSE(entry.value().empty()) << entry.line;
+            if (entry.name() != "countryCod")
+                defined.insert(std::string(entry.name()));
         }
         EXPECT_EQ(defined, expected);
         // Every hint has a short and a long part.
@@ -236,27 +233,27 @@ TEST_P(EveryKey, ShowsItsValueAndAMissingKeyShowsUntranslated)
     for (const TranslationRow& row : TranslationRows())
         if (row.key != omitted)
             file += std::string(row.key) + "=" + row.key + "!\n";
-    ASSERT_TRUE(WriteLanguagePath(LanguageRegistryKey, Write("marked.lng", file)));
-    Show();
+    ASSERT_TRUE(WriteLanguagePath(LanguageRegistryKey, write("marked.lng", file)));
+    show();
 
     QStringList absent;
     for (const TranslationRow& row : TranslationRows()) {
-        if (row.target(*form) == nullptr) {
+        if (row.target(*m_form) == nullptr) {
             absent << QString::fromLatin1(row.key);
             continue;
         }
-        const QString shown = TranslatedText(*form, row);
-        const QString expected = row.key == omitted ? Untranslated : Expected(row, std::string(row.key) + "!");
+        const QString shown = TranslatedText(*m_form, row);
+        const QString expected = row.key == omitted ? Untranslated : expectedText(row, std::string(row.key) + "!");
         EXPECT_EQ(shown, expected) << row.key;
     }
     // Only the import wizard's page controls may be missing, and only while the wizard is built
     // without them.
-    if (windows.frmImportDlg->LabFileOpen != nullptr) {
+    if (m_windows.frmImportDlg->LabFileOpen != nullptr) {
         EXPECT_TRUE(absent.isEmpty()) << absent.join(u' ').toStdString();
     }
     for (const QString& key : absent)
         EXPECT_TRUE(key.startsWith(u"frmImportDlg.") && key != u"frmImportDlg.Caption") << key.toStdString();
-    EXPECT_TRUE(errors.shown.empty());
+    EXPECT_TRUE(m_errors.shown.empty());
 }
 
 INSTANTIATE_TEST_SUITE_P(FullAndWithoutZoomInHint, EveryKey, ::testing::Values("", "acZoomIn.Hint"),
@@ -280,12 +277,12 @@ TEST_P(DefaultLanguage, FollowsTheSystemAndWritesNothing)
 {
     static int systemLanguage = 0;
     systemLanguage = GetParam().systemLanguage;
-    form->SystemLanguageId = [] { return systemLanguage; };
-    Show();
-    EXPECT_EQ(form->CurrentLanguageFile, lng + GetParam().file);
-    ExpectTextsOf(lng + GetParam().file);
-    EXPECT_EQ(Captions(true), QStringList{GetParam().file});
-    EXPECT_FALSE(QFile::exists(fromUtf8(UserSettingsFile())));  // nothing written
+    m_form->SystemLanguageId = [] { return systemLanguage; };
+    show();
+    EXPECT_EQ(m_form->CurrentLanguageFile, m_lng + GetParam().file);
+    expectTextsOf(m_lng + GetParam().file);
+    EXPECT_EQ(captions(true), QStringList{GetParam().file});
+    EXPECT_FALSE(QFile::exists(platform::FromUtf8(UserSettingsFile())));  // nothing written
 }
 
 INSTANTIATE_TEST_SUITE_P(Systems, DefaultLanguage,
@@ -296,58 +293,58 @@ INSTANTIATE_TEST_SUITE_P(Systems, DefaultLanguage,
 
 TEST_F(Translation, SwitchingChangesEveryTextAndMovesTheCheckMark)
 {
-    Show();
-    ExpectTextsOf(lng + "english.lng");
+    show();
+    expectTextsOf(m_lng + "english.lng");
     EXPECT_EQ(QCoreApplication::translate("QPlatformTheme", "Cancel"), QStringLiteral("Cancel"));
 
     for (const char* name : {"russian.lng", "english.lng", "russian.lng"}) {
         SCOPED_TRACE(name);
-        QAction* entry = Entry(QString::fromLatin1(name));
+        QAction* entry = languageEntry(QString::fromLatin1(name));
         ASSERT_NE(entry, nullptr);
         entry->trigger();
-        EXPECT_EQ(form->CurrentLanguageFile, lng + name);
-        EXPECT_EQ(Stored(), lng + name);
-        ExpectTextsOf(lng + name);
-        EXPECT_EQ(Captions(true), QStringList{QString::fromLatin1(name)});
-        EXPECT_EQ(Captions(false).size(), 2);  // one set of entries
+        EXPECT_EQ(m_form->CurrentLanguageFile, m_lng + name);
+        EXPECT_EQ(stored(), m_lng + name);
+        expectTextsOf(m_lng + name);
+        EXPECT_EQ(captions(true), QStringList{QString::fromLatin1(name)});
+        EXPECT_EQ(captions(false).size(), 2);  // one set of entries
     }
     // Qt's own dialogs and buttons follow the interface.
     EXPECT_EQ(QCoreApplication::translate("QPlatformTheme", "Cancel"), QStringLiteral("Отмена"));
-    EXPECT_EQ(form->GetCountryCode(true), "ru\\");
-    Entry(QStringLiteral("english.lng"))->trigger();
+    EXPECT_EQ(m_form->GetCountryCode(true), "ru\\");
+    languageEntry(QStringLiteral("english.lng"))->trigger();
     EXPECT_EQ(QCoreApplication::translate("QPlatformTheme", "Cancel"), QStringLiteral("Cancel"));
-    EXPECT_EQ(form->GetCountryCode(true), "");
-    EXPECT_TRUE(errors.shown.empty());
+    EXPECT_EQ(m_form->GetCountryCode(true), "");
+    EXPECT_TRUE(m_errors.shown.empty());
 }
 
 TEST_F(Translation, AStoredPathDifferingInAsciiCaseStillChecksItsEntry)
 {
-    Show();
-    QString upper = fromUtf8(lng + "russian.lng");
+    show();
+    QString upper = platform::FromUtf8(m_lng + "russian.lng");
     for (QChar& c : upper)
         if (c >= u'a' && c <= u'z')
             c = c.toUpper();
-    form->CurrentLanguageFile = upper.toStdString();
-    form->RebuildLanguageMenu();
-    EXPECT_EQ(Captions(true), QStringList{"russian.lng"});
+    m_form->CurrentLanguageFile = upper.toStdString();
+    m_form->rebuildLanguageMenu();
+    EXPECT_EQ(captions(true), QStringList{"russian.lng"});
 }
 
 TEST_F(Translation, ClickingTheCheckedEntryWritesAgainAndRunsTheWholeShowSequence)
 {
-    Show();
-    const QPointer<PictureLayer> crossH = form->CrossLayerH;
+    show();
+    const QPointer<PictureLayer> crossH = m_form->CrossLayerH;
     ASSERT_TRUE(WriteUserString(LanguageRegistryKey, "Language", ""));
-    form->File1->setTitle(QStringLiteral("changed"));
-    Entry(QStringLiteral("english.lng"))->trigger();
-    EXPECT_EQ(Stored(), lng + "english.lng");
-    EXPECT_EQ(form->File1->title(), QStringLiteral("&File"));
-    EXPECT_EQ(Captions(true), QStringList{"english.lng"});
-    EXPECT_EQ(form->CrossLayerH, crossH);  // the cross lines are not made twice
+    m_form->File1->setTitle(QStringLiteral("changed"));
+    languageEntry(QStringLiteral("english.lng"))->trigger();
+    EXPECT_EQ(stored(), m_lng + "english.lng");
+    EXPECT_EQ(m_form->File1->title(), QStringLiteral("&File"));
+    EXPECT_EQ(captions(true), QStringList{"english.lng"});
+    EXPECT_EQ(m_form->CrossLayerH, crossH);  // the cross lines are not made twice
 }
 
 TEST_F(Translation, AFailedRegistryWriteChangesNothing)
 {
-    Show();
+    show();
     QTemporaryDir blockerFolder;
     const QString blocker = blockerFolder.filePath(QStringLiteral("plain"));
     QFile file(blocker);
@@ -355,34 +352,34 @@ TEST_F(Translation, AFailedRegistryWriteChangesNothing)
     file.close();
     QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, blocker);
 
-    Entry(QStringLiteral("russian.lng"))->trigger();
-    EXPECT_EQ(form->CurrentLanguageFile, lng + "english.lng");
-    ExpectTextsOf(lng + "english.lng");
-    EXPECT_EQ(Captions(true), QStringList{"english.lng"});
-    EXPECT_TRUE(errors.shown.empty());
+    languageEntry(QStringLiteral("russian.lng"))->trigger();
+    EXPECT_EQ(m_form->CurrentLanguageFile, m_lng + "english.lng");
+    expectTextsOf(m_lng + "english.lng");
+    EXPECT_EQ(captions(true), QStringList{"english.lng"});
+    EXPECT_TRUE(m_errors.shown.empty());
 }
 
 TEST_F(Translation, EveryFileOfTheFolderIsListedButNoSubfolder)
 {
-    Write(".hidden.lng", "[MainForm]\n");
-    Write("noext", "[MainForm]\n");
-    Write("a&b.lng", "[MainForm]\n");
-    ASSERT_TRUE(QDir().mkpath(fromUtf8(lng + "sub")));
-    std::ofstream(lng + "sub/inner.lng") << "[MainForm]\n";
-    Show();
+    write(".hidden.lng", "[MainForm]\n");
+    write("noext", "[MainForm]\n");
+    write("a&b.lng", "[MainForm]\n");
+    ASSERT_TRUE(QDir().mkpath(platform::FromUtf8(m_lng + "sub")));
+    std::ofstream(m_lng + "sub/inner.lng") << "[MainForm]\n";
+    show();
 
     QStringList expected;
     QStringList hints;
-    for (const std::string& name : ListFolderFiles(lng)) {
-        expected << fromUtf8(name).replace(u'&', QStringLiteral("&&"));
-        hints << fromUtf8(lng + name);
+    for (const std::string& name : ListFolderFiles(m_lng)) {
+        expected << platform::FromUtf8(name).replace(u'&', QStringLiteral("&&"));
+        hints << platform::FromUtf8(m_lng + name);
     }
-    EXPECT_EQ(Captions(false), expected);
+    EXPECT_EQ(captions(false), expected);
     QStringList sorted = expected;
     sorted.sort();
     EXPECT_EQ(sorted, (QStringList{".hidden.lng", "a&&b.lng", "english.lng", "noext", "russian.lng"}));
     QStringList shownHints;
-    for (const QAction* entry : form->ItLanguage->actions()) {
+    for (const QAction* entry : m_form->ItLanguage->actions()) {
         shownHints << entry->statusTip();
         EXPECT_TRUE(entry->isCheckable());
     }
@@ -391,19 +388,19 @@ TEST_F(Translation, EveryFileOfTheFolderIsListedButNoSubfolder)
 
 TEST_F(Translation, TheClickedEntryIsDestroyedOnlyAfterItsClick)
 {
-    Show();
-    const QPointer<QAction> russian = Entry(QStringLiteral("russian.lng"));
+    show();
+    const QPointer<QAction> russian = languageEntry(QStringLiteral("russian.lng"));
     ASSERT_FALSE(russian.isNull());
     // Through the menu itself, which still uses the entry after its handler has returned.
-    form->ItLanguage->popup(QPoint(10, 10));
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(form->ItLanguage));
-    form->ItLanguage->setActiveAction(russian);
-    QTest::keyClick(form->ItLanguage, Qt::Key_Return);
-    EXPECT_EQ(form->CurrentLanguageFile, lng + "russian.lng");
-    EXPECT_FALSE(form->ItLanguage->actions().contains(russian.data()));
+    m_form->ItLanguage->popup(QPoint(10, 10));
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(m_form->ItLanguage));
+    m_form->ItLanguage->setActiveAction(russian);
+    QTest::keyClick(m_form->ItLanguage, Qt::Key_Return);
+    EXPECT_EQ(m_form->CurrentLanguageFile, m_lng + "russian.lng");
+    EXPECT_FALSE(m_form->ItLanguage->actions().contains(russian.data()));
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_TRUE(russian.isNull());
-    EXPECT_EQ(Captions(true), QStringList{"russian.lng"});
+    EXPECT_EQ(captions(true), QStringList{"russian.lng"});
 }
 
 // ---- Broken and missing files ----
@@ -412,78 +409,78 @@ const std::string BrokenFile = "Caption=before any section\n[MainForm]\nCaption=
 
 TEST_F(Translation, ABrokenFileFromTheMenuKeepsLanguagePhotoAndMeasurement)
 {
-    Write("broken.lng", BrokenFile);
-    Show();
-    form->acFileOpenAccept(QStringLiteral(ROVO_BIN_DIR "/pic/1.jpg"));
-    ASSERT_FALSE(form->Image->isEmpty());
-    const QImage photo = form->Image->bitmap();
-    form->Measure.Segments[0] = SegmentRect{10.0f, 20.0f, 30.0f, 40.0f};
-    const std::vector<SegmentRect> measured = form->Measure.Segments;
+    write("broken.lng", BrokenFile);
+    show();
+    m_form->acFileOpenAccept(QStringLiteral(ROVO_BIN_DIR "/pic/1.jpg"));
+    ASSERT_FALSE(m_form->Image->isEmpty());
+    const QImage photo = m_form->Image->bitmap();
+    m_form->Measure.Segments[0] = SegmentRect{10.0f, 20.0f, 30.0f, 40.0f};
+    const std::vector<SegmentRect> measured = m_form->Measure.Segments;
 
-    Entry(QStringLiteral("broken.lng"))->trigger();
+    languageEntry(QStringLiteral("broken.lng"))->trigger();
 
-    EXPECT_EQ(errors.shown, std::vector<QString>{"Invalid language file"});
-    EXPECT_EQ(fatal, 0);
-    EXPECT_FALSE(QFile::exists(fromUtf8(UserSettingsFile())));  // nothing written
-    EXPECT_EQ(form->CurrentLanguageFile, lng + "english.lng");
-    ExpectTextsOf(lng + "english.lng");
-    EXPECT_EQ(Captions(true), QStringList{"english.lng"});
-    EXPECT_EQ(form->Image->bitmap(), photo);
-    ASSERT_EQ(form->Measure.Segments.size(), measured.size());
-    EXPECT_EQ(form->Measure.Segments[0].right, 30.0f);
+    EXPECT_EQ(m_errors.shown, std::vector<QString>{"Invalid language file"});
+    EXPECT_EQ(m_fatal, 0);
+    EXPECT_FALSE(QFile::exists(platform::FromUtf8(UserSettingsFile())));  // nothing written
+    EXPECT_EQ(m_form->CurrentLanguageFile, m_lng + "english.lng");
+    expectTextsOf(m_lng + "english.lng");
+    EXPECT_EQ(captions(true), QStringList{"english.lng"});
+    EXPECT_EQ(m_form->Image->bitmap(), photo);
+    ASSERT_EQ(m_form->Measure.Segments.size(), measured.size());
+    EXPECT_EQ(m_form->Measure.Segments[0].right, 30.0f);
 }
 
 TEST_F(Translation, AStoredBrokenFileIsReportedOnceAndTheDefaultUsed)
 {
-    const std::string broken = Write("broken.lng", BrokenFile);
+    const std::string broken = write("broken.lng", BrokenFile);
     ASSERT_TRUE(WriteLanguagePath(LanguageRegistryKey, broken));
-    Show();
-    EXPECT_EQ(errors.shown, std::vector<QString>{"Invalid language file"});
-    EXPECT_EQ(fatal, 0);
-    EXPECT_EQ(form->CurrentLanguageFile, lng + "english.lng");
-    ExpectTextsOf(lng + "english.lng");
-    EXPECT_EQ(Stored(), broken);  // the choice is the user's to change
+    show();
+    EXPECT_EQ(m_errors.shown, std::vector<QString>{"Invalid language file"});
+    EXPECT_EQ(m_fatal, 0);
+    EXPECT_EQ(m_form->CurrentLanguageFile, m_lng + "english.lng");
+    expectTextsOf(m_lng + "english.lng");
+    EXPECT_EQ(stored(), broken);  // the choice is the user's to change
 }
 
 TEST_F(Translation, ABrokenDefaultFileStaysFatal)
 {
-    Write("english.lng", BrokenFile);
-    Show();
-    EXPECT_EQ(fatal, 1);
-    EXPECT_EQ(form->MainSectionIndex, -1);
-    EXPECT_EQ(form->File1->title(), Untranslated);
+    write("english.lng", BrokenFile);
+    show();
+    EXPECT_EQ(m_fatal, 1);
+    EXPECT_EQ(m_form->MainSectionIndex, -1);
+    EXPECT_EQ(m_form->File1->title(), Untranslated);
 }
 
 TEST_F(Translation, AMissingDefaultFileShowsUntranslated)
 {
-    QFile::remove(fromUtf8(lng + "english.lng"));
+    QFile::remove(platform::FromUtf8(m_lng + "english.lng"));
     ClearLanguageTable();
-    Show();
-    EXPECT_EQ(form->MainSectionIndex, -1);
-    EXPECT_EQ(form->acZoomIn->text(), Untranslated);
-    EXPECT_EQ(form->LabURL->Url, form->AppFolder + "UNTRANSLATED");
-    EXPECT_EQ(fatal, 0);
+    show();
+    EXPECT_EQ(m_form->MainSectionIndex, -1);
+    EXPECT_EQ(m_form->acZoomIn->text(), Untranslated);
+    EXPECT_EQ(m_form->LabURL->Url, m_form->AppFolder + "UNTRANSLATED");
+    EXPECT_EQ(m_fatal, 0);
 }
 
 // ---- The other windows ----
 
 TEST_F(Translation, SwitchingWhileTheWizardIsOpenChangesItsFixedTexts)
 {
-    Show();
-    windows.frmImportDlg->show();
-    Entry(QStringLiteral("russian.lng"))->trigger();
-    EXPECT_EQ(windows.frmImportDlg->windowTitle(), fromUtf8(TranslateKey(form->MainSectionIndex, "frmImportDlg.Caption")));
-    EXPECT_NE(windows.frmImportDlg->windowTitle(), QStringLiteral("Import"));
-    if (windows.frmImportDlg->LabFileOpen == nullptr)
+    show();
+    m_windows.frmImportDlg->show();
+    languageEntry(QStringLiteral("russian.lng"))->trigger();
+    EXPECT_EQ(m_windows.frmImportDlg->windowTitle(), platform::FromUtf8(TranslateKey(m_form->MainSectionIndex, "frmImportDlg.Caption")));
+    EXPECT_NE(m_windows.frmImportDlg->windowTitle(), QStringLiteral("Import"));
+    if (m_windows.frmImportDlg->LabFileOpen == nullptr)
         GTEST_SKIP() << "the wizard's page controls are not built yet";
-    const auto text = [&](const char* key) { return fromUtf8(TranslateKey(form->MainSectionIndex, key)); };
-    EXPECT_EQ(windows.frmImportDlg->LabFileOpen->text(), text("frmImportDlg.LabFileOpen"));
-    EXPECT_EQ(windows.frmImportDlg->MemBeginInfo->toPlainText(), text("frmImportDlg.MemBeginInfo"));
-    EXPECT_EQ(windows.frmImportDlg->BtnCancel->text(), text("frmImportDlg.BtnCancel.Caption"));
-    EXPECT_EQ(windows.frmImportDlg->BtnBack->text(), text("frmImportDlg.BtnBack.Caption"));
-    EXPECT_EQ(windows.frmImportDlg->LabURL->text(), text("frmImportDlg.LabURL"));
-    EXPECT_EQ(windows.frmImportDlg->LabURL->Url, form->AppFolder + "help/russian/import.html");
-    ExpectTextsOf(lng + "russian.lng");
+    const auto text = [&](const char* key) { return platform::FromUtf8(TranslateKey(m_form->MainSectionIndex, key)); };
+    EXPECT_EQ(m_windows.frmImportDlg->LabFileOpen->text(), text("frmImportDlg.LabFileOpen"));
+    EXPECT_EQ(m_windows.frmImportDlg->MemBeginInfo->toPlainText(), text("frmImportDlg.MemBeginInfo"));
+    EXPECT_EQ(m_windows.frmImportDlg->BtnCancel->text(), text("frmImportDlg.BtnCancel.Caption"));
+    EXPECT_EQ(m_windows.frmImportDlg->BtnBack->text(), text("frmImportDlg.BtnBack.Caption"));
+    EXPECT_EQ(m_windows.frmImportDlg->LabURL->text(), text("frmImportDlg.LabURL"));
+    EXPECT_EQ(m_windows.frmImportDlg->LabURL->Url, m_form->AppFolder + "help/russian/import.html");
+    expectTextsOf(m_lng + "russian.lng");
 }
 
 } // namespace

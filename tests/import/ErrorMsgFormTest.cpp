@@ -19,60 +19,60 @@ class ErrorWindow : public ::testing::Test
 protected:
     void SetUp() override
     {
-        owner.setObjectName(QStringLiteral("MainForm"));
-        owner.setGeometry(150, 120, 700, 480);
-        button = new QPushButton(QStringLiteral("Work"), &owner);
-        button->setGeometry(10, 10, 80, 25);
-        owner.show();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(&owner));
-        window = new TfrmErrorMsg(&owner);
+        m_owner.setObjectName(QStringLiteral("MainForm"));
+        m_owner.setGeometry(150, 120, 700, 480);
+        m_button = new QPushButton(QStringLiteral("Work"), &m_owner);
+        m_button->setGeometry(10, 10, 80, 25);
+        m_owner.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&m_owner));
+        m_window = new TfrmErrorMsg(&m_owner);
     }
 
     void showMessage(const QString& text)
     {
-        window->showMessage(text);
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(window));
-        ASSERT_TRUE(QTest::qWaitForWindowActive(window));
+        m_window->showMessage(text);
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(m_window));
+        ASSERT_TRUE(QTest::qWaitForWindowActive(m_window));
     }
 
-    QWidget owner;
-    QPushButton* button = nullptr;
-    TfrmErrorMsg* window = nullptr;  // owned by owner
+    QWidget m_owner;
+    QPushButton* m_button = nullptr;
+    TfrmErrorMsg* m_window = nullptr;  // owned by owner
 };
 
 TEST_F(ErrorWindow, ControlsSitWhereTheWindowDefinesThem)
 {
-    EXPECT_EQ(window->objectName(), QStringLiteral("frmErrorMsg"));
-    EXPECT_EQ(window->windowTitle(), QStringLiteral("Error"));
-    EXPECT_EQ(window->minimumSize(), QSize(263, 150));
-    EXPECT_EQ(window->maximumSize(), QSize(263, 150));  // no resizing
+    EXPECT_EQ(m_window->objectName(), QStringLiteral("frmErrorMsg"));
+    EXPECT_EQ(m_window->windowTitle(), QStringLiteral("Error"));
+    EXPECT_EQ(m_window->minimumSize(), QSize(263, 150));
+    EXPECT_EQ(m_window->maximumSize(), QSize(263, 150));  // no resizing
     const std::pair<QWidget*, QRect> controls[] = {
-        {window->ImgError, QRect(8, 8, 57, 65)},
-        {window->MemError, QRect(64, 16, 185, 89)},
-        {window->BtnHelp, QRect(96, 120, 75, 25)},
-        {window->BtnOK, QRect(176, 120, 75, 25)},
+        {m_window->ImgError, QRect(8, 8, 57, 65)},
+        {m_window->MemError, QRect(64, 16, 185, 89)},
+        {m_window->BtnHelp, QRect(96, 120, 75, 25)},
+        {m_window->BtnOK, QRect(176, 120, 75, 25)},
     };
     const char* names[] = {"ImgError", "MemError", "BtnHelp", "BtnOK"};
     for (std::size_t i = 0; i < std::size(controls); ++i) {
         EXPECT_EQ(controls[i].first->objectName(), QString::fromLatin1(names[i]));
         EXPECT_EQ(controls[i].first->geometry(), controls[i].second) << names[i];
     }
-    EXPECT_EQ(window->BtnHelp->text(), QStringLiteral("Help"));
-    EXPECT_EQ(window->BtnOK->text(), QStringLiteral("OK"));
-    EXPECT_TRUE(window->MemError->isReadOnly());
-    EXPECT_EQ(window->MemError->frameShape(), QFrame::NoFrame);
-    EXPECT_NE(window->MemError->lineWrapMode(), QPlainTextEdit::NoWrap);
-    EXPECT_EQ(window->ImgError->pixmap().deviceIndependentSize().toSize(), QSize(48, 48));
-    EXPECT_TRUE(window->ImgError->pixmap().hasAlphaChannel());
-    EXPECT_FALSE(window->isVisible());
+    EXPECT_EQ(m_window->BtnHelp->text(), QStringLiteral("Help"));
+    EXPECT_EQ(m_window->BtnOK->text(), QStringLiteral("OK"));
+    EXPECT_TRUE(m_window->MemError->isReadOnly());
+    EXPECT_EQ(m_window->MemError->frameShape(), QFrame::NoFrame);
+    EXPECT_NE(m_window->MemError->lineWrapMode(), QPlainTextEdit::NoWrap);
+    EXPECT_EQ(m_window->ImgError->pixmap().deviceIndependentSize().toSize(), QSize(48, 48));
+    EXPECT_TRUE(m_window->ImgError->pixmap().hasAlphaChannel());
+    EXPECT_FALSE(m_window->isVisible());
 }
 
 TEST_F(ErrorWindow, TheLatestMessageReplacesTheEarlierOneInTheSameWindow)
 {
     showMessage(QStringLiteral("Please open the photo before you start taking the measurements."));
     showMessage(QStringLiteral("Please finish measuring all parameters."));
-    EXPECT_EQ(window->MemError->toPlainText(), QStringLiteral("Please finish measuring all parameters."));
-    EXPECT_EQ(owner.findChildren<TfrmErrorMsg*>().size(), 1);
+    EXPECT_EQ(m_window->MemError->toPlainText(), QStringLiteral("Please finish measuring all parameters."));
+    EXPECT_EQ(m_owner.findChildren<TfrmErrorMsg*>().size(), 1);
     int visibleWindows = 0;
     for (const QWidget* top : QApplication::topLevelWidgets())
         visibleWindows += top->isVisible() ? 1 : 0;
@@ -82,49 +82,49 @@ TEST_F(ErrorWindow, TheLatestMessageReplacesTheEarlierOneInTheSameWindow)
 TEST_F(ErrorWindow, OkEscAndTheCloseBoxOnlyHideIt)
 {
     const std::function<void()> closers[] = {
-        [this] { window->BtnOK->click(); },
-        [this] { QTest::keyClick(window, Qt::Key_Escape); },
-        [this] { QTest::keyClick(window->MemError, Qt::Key_Escape); },  // Esc from the memo too
-        [this] { window->close(); },
+        [this] { m_window->BtnOK->click(); },
+        [this] { QTest::keyClick(m_window, Qt::Key_Escape); },
+        [this] { QTest::keyClick(m_window->MemError, Qt::Key_Escape); },  // Esc from the memo too
+        [this] { m_window->close(); },
     };
     for (std::size_t i = 0; i < std::size(closers); ++i) {
         showMessage(QStringLiteral("message %1").arg(i));
         closers[i]();
-        EXPECT_FALSE(window->isVisible()) << i;
-        EXPECT_EQ(window->MemError->toPlainText(), QStringLiteral("message %1").arg(i));  // kept until the next
+        EXPECT_FALSE(m_window->isVisible()) << i;
+        EXPECT_EQ(m_window->MemError->toPlainText(), QStringLiteral("message %1").arg(i));  // kept until the next
     }
-    EXPECT_EQ(owner.findChildren<TfrmErrorMsg*>().size(), 1);
+    EXPECT_EQ(m_owner.findChildren<TfrmErrorMsg*>().size(), 1);
 }
 
 TEST_F(ErrorWindow, HelpLeavesTheWindowOpen)
 {
     showMessage(QStringLiteral("Please finish measuring all parameters."));
-    window->BtnHelp->click();
-    EXPECT_TRUE(window->isVisible());
+    m_window->BtnHelp->click();
+    EXPECT_TRUE(m_window->isVisible());
 }
 
 TEST_F(ErrorWindow, OkHasTheFocusWhenItOpensAndTabGoesToHelpThenTheText)
 {
     showMessage(QStringLiteral("first"));
-    EXPECT_EQ(window->focusWidget(), window->BtnOK);
-    EXPECT_EQ(QApplication::focusWidget(), window->BtnOK);
-    const QWidget* expected[] = {window->BtnHelp, window->MemError, window->BtnOK};
+    EXPECT_EQ(m_window->focusWidget(), m_window->BtnOK);
+    EXPECT_EQ(QApplication::focusWidget(), m_window->BtnOK);
+    const QWidget* expected[] = {m_window->BtnHelp, m_window->MemError, m_window->BtnOK};
     for (const QWidget* next : expected) {
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
         EXPECT_EQ(QApplication::focusWidget(), next) << next->objectName().toStdString();
     }
 
     // Reopened after the focus moved on, OK has it again.
-    window->BtnHelp->setFocus();
-    window->hide();
+    m_window->BtnHelp->setFocus();
+    m_window->hide();
     showMessage(QStringLiteral("second"));
-    EXPECT_EQ(window->focusWidget(), window->BtnOK);
+    EXPECT_EQ(m_window->focusWidget(), m_window->BtnOK);
 }
 
 TEST_F(ErrorWindow, OpensCentredOnItsOwner)
 {
     showMessage(QStringLiteral("centred"));
-    const QPoint offset = window->frameGeometry().center() - owner.frameGeometry().center();
+    const QPoint offset = m_window->frameGeometry().center() - m_owner.frameGeometry().center();
     EXPECT_LE(std::abs(offset.x()), 1);
     EXPECT_LE(std::abs(offset.y()), 1);
 }
@@ -132,12 +132,12 @@ TEST_F(ErrorWindow, OpensCentredOnItsOwner)
 TEST_F(ErrorWindow, TheOwnerStillTakesInputWhileItIsShown)
 {
     showMessage(QStringLiteral("non-modal"));
-    EXPECT_FALSE(window->isModal());
+    EXPECT_FALSE(m_window->isModal());
     EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
-    QSignalSpy clicked(button, &QPushButton::clicked);
-    QTest::mouseClick(button, Qt::LeftButton);
+    QSignalSpy clicked(m_button, &QPushButton::clicked);
+    QTest::mouseClick(m_button, Qt::LeftButton);
     EXPECT_EQ(clicked.count(), 1);
-    EXPECT_TRUE(window->isVisible());
+    EXPECT_TRUE(m_window->isVisible());
 }
 
 } // namespace

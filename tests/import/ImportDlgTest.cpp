@@ -27,17 +27,17 @@ class ImportWindow : public ::testing::Test
 protected:
     void SetUp() override
     {
-        owner.setGeometry(100, 100, 716, 525);
-        owner.show();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(&owner));
-        dlg = new TfrmImportDlg(&owner);
+        m_owner.setGeometry(100, 100, 716, 525);
+        m_owner.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&m_owner));
+        m_dlg = new TfrmImportDlg(&m_owner);
     }
 
     void showWizard()
     {
-        dlg->show();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(dlg));
-        QApplication::setActiveWindow(dlg);
+        m_dlg->show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(m_dlg));
+        QApplication::setActiveWindow(m_dlg);
     }
 
     // Sends a drag over the window and, when it is accepted, the drop; answers whether it was.
@@ -47,24 +47,24 @@ protected:
         data.setUrls(urls);
         const QPoint at(300, 190);
         QDragEnterEvent enter(at, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
-        QCoreApplication::sendEvent(dlg, &enter);
+        QCoreApplication::sendEvent(m_dlg, &enter);
         if (!enter.isAccepted())
             return false;
         QDropEvent dropped(QPointF(at), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
-        QCoreApplication::sendEvent(dlg, &dropped);
+        QCoreApplication::sendEvent(m_dlg, &dropped);
         return dropped.isAccepted();
     }
 
-    QWidget owner;
-    TfrmImportDlg* dlg = nullptr;  // owned by owner
+    QWidget m_owner;
+    TfrmImportDlg* m_dlg = nullptr;  // owned by owner
 };
 
 TEST_F(ImportWindow, EveryControlSitsWhereTheLayoutPutsIt)
 {
-    EXPECT_EQ(dlg->size(), QSize(561, 323));
-    EXPECT_EQ(dlg->objectName(), QStringLiteral("frmImportDlg"));
-    EXPECT_EQ(dlg->windowTitle(), QStringLiteral("Import"));
-    EXPECT_FALSE(dlg->isModal());
+    EXPECT_EQ(m_dlg->size(), QSize(561, 323));
+    EXPECT_EQ(m_dlg->objectName(), QStringLiteral("frmImportDlg"));
+    EXPECT_EQ(m_dlg->windowTitle(), QStringLiteral("Import"));
+    EXPECT_FALSE(m_dlg->isModal());
     const struct
     {
         const char* name;
@@ -77,45 +77,45 @@ TEST_F(ImportWindow, EveryControlSitsWhereTheLayoutPutsIt)
         {"BtnBack", {384, 288, 75, 25}},     {"BtnNext", {464, 288, 75, 25}},
     };
     for (const auto& row : rows) {
-        const auto* control = dlg->findChild<QWidget*>(QString::fromLatin1(row.name));
+        const auto* control = m_dlg->findChild<QWidget*>(QString::fromLatin1(row.name));
         ASSERT_NE(control, nullptr) << row.name;
-        EXPECT_EQ(control->parentWidget(), dlg) << row.name;
+        EXPECT_EQ(control->parentWidget(), m_dlg) << row.name;
         if (row.geometry.isEmpty())
             EXPECT_EQ(control->pos(), row.geometry.topLeft()) << row.name;
         else
             EXPECT_EQ(control->geometry(), row.geometry) << row.name;
     }
-    EXPECT_EQ(dlg->ImportToolBarZoom->objectName(), QStringLiteral("ImportToolBarZoom"));
-    EXPECT_EQ(dlg->ImportToolBarZoom->parentWidget(), dlg->PanelToolBar);
-    EXPECT_EQ(dlg->ImportToolBarZoom->orientation(), Qt::Vertical);
-    EXPECT_EQ(dlg->ImportToolBarZoom->toolButtonStyle(), Qt::ToolButtonIconOnly);
-    EXPECT_TRUE(dlg->ImgSample->hasScaledContents());
-    EXPECT_TRUE(dlg->MemInfo->isReadOnly());
-    EXPECT_TRUE(dlg->MemBeginInfo->isReadOnly());
-    EXPECT_FALSE(dlg->ImgBorder->pixmap().isNull());
-    EXPECT_EQ(dlg->ImgBorder->pixmap().deviceIndependentSize().toSize(), QSize(93, 265));
-    EXPECT_EQ(dlg->BtnOpen->text(), QStringLiteral("..."));
-    EXPECT_EQ(dlg->BtnBack->text(), QStringLiteral("&Back"));
-    EXPECT_EQ(dlg->BtnNext->text(), QStringLiteral("&Next"));
-    EXPECT_EQ(dlg->BtnCancel->text(), QStringLiteral("Cancel"));
-    EXPECT_EQ(dlg->CheckBox->text(), QStringLiteral("CheckBox"));
-    EXPECT_EQ(dlg->LabURL->text(), QStringLiteral("Help..."));
-    EXPECT_EQ(dlg->LabURL->Protocol, TProtocol::ptFILE);
-    EXPECT_EQ(dlg->MemInfo->toPlainText().count(QLatin1Char('\n')), 2);  // the three designed lines
+    EXPECT_EQ(m_dlg->ImportToolBarZoom->objectName(), QStringLiteral("ImportToolBarZoom"));
+    EXPECT_EQ(m_dlg->ImportToolBarZoom->parentWidget(), m_dlg->PanelToolBar);
+    EXPECT_EQ(m_dlg->ImportToolBarZoom->orientation(), Qt::Vertical);
+    EXPECT_EQ(m_dlg->ImportToolBarZoom->toolButtonStyle(), Qt::ToolButtonIconOnly);
+    EXPECT_TRUE(m_dlg->ImgSample->hasScaledContents());
+    EXPECT_TRUE(m_dlg->MemInfo->isReadOnly());
+    EXPECT_TRUE(m_dlg->MemBeginInfo->isReadOnly());
+    EXPECT_FALSE(m_dlg->ImgBorder->pixmap().isNull());
+    EXPECT_EQ(m_dlg->ImgBorder->pixmap().deviceIndependentSize().toSize(), QSize(93, 265));
+    EXPECT_EQ(m_dlg->BtnOpen->text(), QStringLiteral("..."));
+    EXPECT_EQ(m_dlg->BtnBack->text(), QStringLiteral("&Back"));
+    EXPECT_EQ(m_dlg->BtnNext->text(), QStringLiteral("&Next"));
+    EXPECT_EQ(m_dlg->BtnCancel->text(), QStringLiteral("Cancel"));
+    EXPECT_EQ(m_dlg->CheckBox->text(), QStringLiteral("CheckBox"));
+    EXPECT_EQ(m_dlg->LabURL->text(), QStringLiteral("Help..."));
+    EXPECT_EQ(m_dlg->LabURL->Protocol, TProtocol::ptFILE);
+    EXPECT_EQ(m_dlg->MemInfo->toPlainText().count(QLatin1Char('\n')), 2);  // the three designed lines
 }
 
 TEST_F(ImportWindow, TabOrderRunsFromBackToTheToolBarPanel)
 {
-    const QWidget* const expected[] = {dlg->BtnBack,  dlg->BtnNext,    dlg->BtnCancel, dlg->Image,
-                                       dlg->MemInfo,  dlg->EdFileName, dlg->BtnOpen,   dlg->CheckBox,
-                                       dlg->MemBeginInfo, dlg->PanelToolBar};
+    const QWidget* const expected[] = {m_dlg->BtnBack,  m_dlg->BtnNext,    m_dlg->BtnCancel, m_dlg->Image,
+                                       m_dlg->MemInfo,  m_dlg->EdFileName, m_dlg->BtnOpen,   m_dlg->CheckBox,
+                                       m_dlg->MemBeginInfo, m_dlg->PanelToolBar};
     QList<const QWidget*> order;
-    const QWidget* w = dlg->BtnBack;
+    const QWidget* w = m_dlg->BtnBack;
     do {
         if (std::find(std::begin(expected), std::end(expected), w) != std::end(expected))
             order.push_back(w);
         w = w->nextInFocusChain();
-    } while (w != dlg->BtnBack && order.size() < 20);
+    } while (w != m_dlg->BtnBack && order.size() < 20);
     ASSERT_EQ(order.size(), qsizetype(std::size(expected)));
     for (std::size_t i = 0; i < std::size(expected); ++i)
         EXPECT_EQ(order[qsizetype(i)], expected[i]) << i;
@@ -124,42 +124,42 @@ TEST_F(ImportWindow, TabOrderRunsFromBackToTheToolBarPanel)
 TEST_F(ImportWindow, PageControlsComeAndGoTogether)
 {
     using importsteps::Control;
-    dlg->ShowPageControls(importsteps::PageOf(2).shown);
-    EXPECT_FALSE(dlg->IsChoosingFile());
+    m_dlg->showPageControls(importsteps::PageOf(2).shown);
+    EXPECT_FALSE(m_dlg->isChoosingFile());
     for (Control control : importsteps::PageControls)
-        EXPECT_EQ(dlg->PageControl(control)->isHidden(), !importsteps::Shows(importsteps::PageOf(2), control))
+        EXPECT_EQ(m_dlg->pageControl(control)->isHidden(), !importsteps::Shows(importsteps::PageOf(2), control))
             << importsteps::ControlName(control);
     for (Control control : importsteps::PageControls)
-        EXPECT_EQ(dlg->PageControl(control)->objectName().toStdString(), importsteps::ControlName(control));
-    dlg->ShowPageControls(importsteps::PageOf(0).shown);
-    EXPECT_TRUE(dlg->IsChoosingFile());
-    EXPECT_TRUE(dlg->ImgSample->isHidden());
+        EXPECT_EQ(m_dlg->pageControl(control)->objectName().toStdString(), importsteps::ControlName(control));
+    m_dlg->showPageControls(importsteps::PageOf(0).shown);
+    EXPECT_TRUE(m_dlg->isChoosingFile());
+    EXPECT_TRUE(m_dlg->ImgSample->isHidden());
 }
 
 TEST_F(ImportWindow, KeyboardFocusGoesFromTheFileNameToTheCheckBox)
 {
     showWizard();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(dlg));
-    dlg->EdFileName->setFocus();
-    ASSERT_TRUE(dlg->EdFileName->hasFocus());
-    dlg->ShowPageControls(importsteps::PageOf(1).shown);
-    EXPECT_EQ(QApplication::focusWidget(), dlg->CheckBox);  // so Space confirms at once
+    ASSERT_TRUE(QTest::qWaitForWindowActive(m_dlg));
+    m_dlg->EdFileName->setFocus();
+    ASSERT_TRUE(m_dlg->EdFileName->hasFocus());
+    m_dlg->showPageControls(importsteps::PageOf(1).shown);
+    EXPECT_EQ(QApplication::focusWidget(), m_dlg->CheckBox);  // so Space confirms at once
 }
 
 TEST_F(ImportWindow, CancelEscAndTheCloseBoxOnlyHide)
 {
     const std::function<void()> ways[] = {
-        [this] { QTest::mouseClick(dlg->BtnCancel, Qt::LeftButton); },
-        [this] { QTest::keyClick(dlg, Qt::Key_Escape); },
-        [this] { dlg->close(); },
+        [this] { QTest::mouseClick(m_dlg->BtnCancel, Qt::LeftButton); },
+        [this] { QTest::keyClick(m_dlg, Qt::Key_Escape); },
+        [this] { m_dlg->close(); },
     };
     for (const auto& closeIt : ways) {
         showWizard();
-        dlg->EdFileName->setText(QStringLiteral("/kept/name.jpg"));
+        m_dlg->EdFileName->setText(QStringLiteral("/kept/name.jpg"));
         closeIt();
-        EXPECT_FALSE(dlg->isVisible());
-        EXPECT_EQ(dlg->EdFileName->text(), QStringLiteral("/kept/name.jpg"));
-        EXPECT_NE(dlg->findChild<QPushButton*>(QStringLiteral("BtnNext")), nullptr);  // not destroyed
+        EXPECT_FALSE(m_dlg->isVisible());
+        EXPECT_EQ(m_dlg->EdFileName->text(), QStringLiteral("/kept/name.jpg"));
+        EXPECT_NE(m_dlg->findChild<QPushButton*>(QStringLiteral("BtnNext")), nullptr);  // not destroyed
     }
 }
 
@@ -171,16 +171,16 @@ TEST_F(ImportWindow, APictureDroppedOnTheFirstPageFillsTheFileName)
     showWizard();
     EXPECT_FALSE(drop({QUrl(QStringLiteral("https://example.org/face.jpg"))}));
     EXPECT_FALSE(drop({QUrl::fromLocalFile(other)}));
-    EXPECT_TRUE(dlg->EdFileName->text().isEmpty());
+    EXPECT_TRUE(m_dlg->EdFileName->text().isEmpty());
 
     EXPECT_TRUE(drop({QUrl(QStringLiteral("https://example.org/a.jpg")), QUrl::fromLocalFile(other),
                       QUrl::fromLocalFile(picture), QUrl::fromLocalFile(folder.filePath(QStringLiteral("b.bmp")))}));
-    EXPECT_EQ(dlg->EdFileName->text(), QDir::toNativeSeparators(picture));
+    EXPECT_EQ(m_dlg->EdFileName->text(), QDir::toNativeSeparators(picture));
 
     // On a requirement page a drop is refused and the name stays.
-    dlg->ShowPageControls(importsteps::PageOf(1).shown);
+    m_dlg->showPageControls(importsteps::PageOf(1).shown);
     EXPECT_FALSE(drop({QUrl::fromLocalFile(folder.filePath(QStringLiteral("other.bmp")))}));
-    EXPECT_EQ(dlg->EdFileName->text(), QDir::toNativeSeparators(picture));
+    EXPECT_EQ(m_dlg->EdFileName->text(), QDir::toNativeSeparators(picture));
 }
 
 } // namespace

@@ -11,7 +11,7 @@ namespace {
 
 using importsteps::Control;
 
-std::set<std::string> shownNames(const importsteps::ImportPage& page)
+std::set<std::string> ShownNames(const importsteps::ImportPage& page)
 {
     std::set<std::string> names;
     for (Control control : importsteps::PageControls)
@@ -44,7 +44,7 @@ TEST_P(ImportPageTable, ShowsLoadsAndLooksUp)
     const PageCase& expected = GetParam();
     const importsteps::ImportPage& page = importsteps::PageOf(expected.step);
     EXPECT_EQ(page.step, expected.step);
-    EXPECT_EQ(shownNames(page), expected.shown);
+    EXPECT_EQ(ShownNames(page), expected.shown);
     EXPECT_EQ(page.loadsPhoto, expected.loadsPhoto);
     EXPECT_EQ(page.sample, expected.sample);
     EXPECT_EQ(page.infoKey, expected.infoKey);

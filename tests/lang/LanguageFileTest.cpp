@@ -56,42 +56,42 @@ protected:
 
 TEST_F(LanguageFileLoad, ReadsTheFileAsBytes)
 {
-    const std::string path = m_folder.Write("russian.lng", "[MainForm]\r\nCaption=\xD0\x9F\r\nb=1");
+    const std::string path = m_folder.write("russian.lng", "[MainForm]\r\nCaption=\xD0\x9F\r\nb=1");
     EXPECT_EQ(LoadLanguageFileInto(m_table, path), LanguageLoad::Loaded);
     EXPECT_EQ(Dump(m_table), "[MainForm]{b=1|Caption=\xD0\x9F}");
 }
 
 TEST_F(LanguageFileLoad, EnglishIsNotReadEvenWhenItExists)
 {
-    const std::string path = m_folder.Write("English", "[MainForm]\nCaption=x");
+    const std::string path = m_folder.write("English", "[MainForm]\nCaption=x");
     EXPECT_EQ(LoadLanguageFileInto(m_table, path), LanguageLoad::Skipped);
     EXPECT_EQ(Dump(m_table), m_earlier);
 
-    const std::string lower = m_folder.Write("english", "[MainForm]\nCaption=x");
+    const std::string lower = m_folder.write("english", "[MainForm]\nCaption=x");
     EXPECT_EQ(LoadLanguageFileInto(m_table, lower), LanguageLoad::Loaded);
     EXPECT_EQ(Dump(m_table), "[MainForm]{Caption=x}");
 }
 
 TEST_F(LanguageFileLoad, EmptyFileEmptiesTheTable)
 {
-    EXPECT_EQ(LoadLanguageFileInto(m_table, m_folder.Write("empty.lng", "")), LanguageLoad::Loaded);
-    EXPECT_TRUE(m_table.IsEmpty());
+    EXPECT_EQ(LoadLanguageFileInto(m_table, m_folder.write("empty.lng", "")), LanguageLoad::Loaded);
+    EXPECT_TRUE(m_table.isEmpty());
 }
 
 TEST_F(LanguageFileLoad, InvalidFileEmptiesTheTable)
 {
-    const std::string path = m_folder.Write("bom.lng", "\xEF\xBB\xBF[MainForm]\nCaption=x");
+    const std::string path = m_folder.write("bom.lng", "\xEF\xBB\xBF[MainForm]\nCaption=x");
     EXPECT_EQ(LoadLanguageFileInto(m_table, path), LanguageLoad::Invalid);
-    EXPECT_TRUE(m_table.IsEmpty());
+    EXPECT_TRUE(m_table.isEmpty());
 }
 
 TEST_F(LanguageFileLoad, UnreadableLeavesTheTableAsItWas)
 {
-    ASSERT_TRUE(QDir(QString::fromStdString(m_folder.Root())).mkdir("folder.lng"));
+    ASSERT_TRUE(QDir(QString::fromStdString(m_folder.root())).mkdir("folder.lng"));
     const std::string paths[] = {
-        m_folder.Path("missing.lng"),
-        m_folder.Path("folder.lng"),
-        m_folder.Path("missing/inner.lng"),
+        m_folder.path("missing.lng"),
+        m_folder.path("folder.lng"),
+        m_folder.path("missing/inner.lng"),
         "",
     };
     for (const auto& path : paths) {
@@ -103,7 +103,7 @@ TEST_F(LanguageFileLoad, UnreadableLeavesTheTableAsItWas)
 TEST_F(LanguageFileLoad, FileOverTheLimitIsUnreadable)
 {
     const std::string text = "[A]\nk=0123456789";  // 16 bytes
-    const std::string path = m_folder.Write("big.lng", text);
+    const std::string path = m_folder.write("big.lng", text);
     EXPECT_EQ(LoadLanguageFileInto(m_table, path, text.size() - 1), LanguageLoad::Unreadable);
     EXPECT_EQ(Dump(m_table), m_earlier);
     EXPECT_EQ(LoadLanguageFileInto(m_table, path, text.size()), LanguageLoad::Loaded);
@@ -144,7 +144,7 @@ TEST_F(LanguageFileLoad, ACodePageFileReachesTheTableAsUtf8)
 {
     // Windows-1251 "Файл": not UTF-8, so it is decoded with the system's code page. Whatever that
     // is, the table holds valid UTF-8 and never the file's raw bytes.
-    const std::string path = m_folder.Write("cp1251.lng", "[MainForm]\r\nFile1=\xD4\xE0\xE9\xEB");
+    const std::string path = m_folder.write("cp1251.lng", "[MainForm]\r\nFile1=\xD4\xE0\xE9\xEB");
     EXPECT_EQ(LoadLanguageFileInto(m_table, path), LanguageLoad::Loaded);
     std::string text;
     ASSERT_TRUE(m_table.TryTranslate(text, 0, "File1"));

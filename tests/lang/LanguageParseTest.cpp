@@ -82,7 +82,7 @@ TEST_P(LanguageParse, BuildsTheTable)
     const bool valid = ParseLanguageText(table, GetParam().text);
     if (GetParam().dump == "INVALID") {
         EXPECT_FALSE(valid);
-        EXPECT_TRUE(table.IsEmpty()) << Dump(table);
+        EXPECT_TRUE(table.isEmpty()) << Dump(table);
     } else {
         EXPECT_TRUE(valid);
         EXPECT_EQ(Dump(table), GetParam().dump);
@@ -138,18 +138,18 @@ TEST(LanguageParseLines, SameRulesAsText)
     EXPECT_EQ(Dump(table), "[A]{a=1|b=2}[B]{}");
 
     EXPECT_FALSE(ParseLanguageLines(table, {"a=1", "[A]", "b=2"}));
-    EXPECT_TRUE(table.IsEmpty());
+    EXPECT_TRUE(table.isEmpty());
 }
 
 TEST(LanguageParser, StopsAtTheFirstInvalidLine)
 {
     LanguageTable table(QLocale::c());
     LanguageParser parser(table);
-    EXPECT_TRUE(parser.Feed("; comment"));
-    EXPECT_FALSE(parser.Feed("a=1"));
-    EXPECT_FALSE(parser.Feed("[A]"));  // nothing after the invalid line is taken
-    EXPECT_FALSE(parser.Finish());
-    EXPECT_TRUE(table.IsEmpty());
+    EXPECT_TRUE(parser.feed("; comment"));
+    EXPECT_FALSE(parser.feed("a=1"));
+    EXPECT_FALSE(parser.feed("[A]"));  // nothing after the invalid line is taken
+    EXPECT_FALSE(parser.finish());
+    EXPECT_TRUE(table.isEmpty());
 }
 
 } // namespace

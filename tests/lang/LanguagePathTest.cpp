@@ -23,8 +23,8 @@ protected:
     void SetUp() override
     {
         QSettings::setPath(QSettings::IniFormat, QSettings::UserScope,
-                           QString::fromStdString(m_settings.Root()));
-        m_file = m_files.Write("russian.lng", "[MainForm]\n");
+                           QString::fromStdString(m_settings.root()));
+        m_file = m_files.write("russian.lng", "[MainForm]\n");
     }
 
     FixtureFolder m_settings;
@@ -34,7 +34,7 @@ protected:
 
 TEST_F(LanguagePath, RoundTripsAnExistingFile)
 {
-    const std::string odd = m_files.Write("\xD1\x80\xD1\x83, [x]=y;#.lng", "");  // "ру, [x]=y;#.lng"
+    const std::string odd = m_files.write("\xD1\x80\xD1\x83, [x]=y;#.lng", "");  // "ру, [x]=y;#.lng"
     for (const auto& path : {m_file, odd}) {
         ASSERT_TRUE(WriteLanguagePath(Key, path));
         std::string read;
@@ -54,8 +54,8 @@ TEST_F(LanguagePath, NoStoredChoice)
 TEST_F(LanguagePath, OnlyAnExistingFileCounts)
 {
     const std::string stored[] = {
-        m_files.Path("deleted.lng"),
-        m_files.Root(),  // a folder
+        m_files.path("deleted.lng"),
+        m_files.root(),  // a folder
         "",
     };
     for (const auto& path : stored) {

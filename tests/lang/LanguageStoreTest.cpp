@@ -19,9 +19,9 @@ protected:
         ClearLanguageTable();
         SetInvalidLanguageFileHandler([this] {
             ++m_invalidCalls;
-            m_sectionsSeenByHandler = GetLanguageTable().Sections().size();
+            m_sectionsSeenByHandler = GetLanguageTable().sections().size();
         });
-        m_english = m_folder.Write("english.lng", "[MainForm]\nCaption=Rovo Velora\nFile1=&File\n");
+        m_english = m_folder.write("english.lng", "[MainForm]\nCaption=Rovo Velora\nFile1=&File\n");
     }
 
     void TearDown() override
@@ -62,16 +62,16 @@ TEST_F(LanguageStore, NoSectionBeforeAnyLoad)
 TEST_F(LanguageStore, FailedOrSkippedLoadKeepsThePreviousTable)
 {
     ASSERT_TRUE(LoadLanguageFile(m_english));
-    EXPECT_FALSE(LoadLanguageFile(m_folder.Path("missing.lng")));
-    EXPECT_FALSE(LoadLanguageFile(m_folder.Root()));
-    EXPECT_TRUE(LoadLanguageFile(m_folder.Path("English")));
+    EXPECT_FALSE(LoadLanguageFile(m_folder.path("missing.lng")));
+    EXPECT_FALSE(LoadLanguageFile(m_folder.root()));
+    EXPECT_TRUE(LoadLanguageFile(m_folder.path("English")));
     EXPECT_EQ(TranslateKey(FindSection("MainForm"), "Caption"), "Rovo Velora");
 }
 
 TEST_F(LanguageStore, EachLoadReplacesTheTable)
 {
     ASSERT_TRUE(LoadLanguageFile(m_english));
-    ASSERT_TRUE(LoadLanguageFile(m_folder.Write("other.lng", "[Other]\nx=1")));
+    ASSERT_TRUE(LoadLanguageFile(m_folder.write("other.lng", "[Other]\nx=1")));
     EXPECT_EQ(FindSection("MainForm"), -1);
     EXPECT_EQ(TranslateKey(FindSection("Other"), "x"), "1");
 }
@@ -79,11 +79,11 @@ TEST_F(LanguageStore, EachLoadReplacesTheTable)
 TEST_F(LanguageStore, InvalidFileCallsTheHandlerOnceWithTheTableEmpty)
 {
     ASSERT_TRUE(LoadLanguageFile(m_english));
-    const std::string invalid = m_folder.Write("bad.lng", "Caption=x\n[MainForm]\nFile1=y\nz=1\n");
+    const std::string invalid = m_folder.write("bad.lng", "Caption=x\n[MainForm]\nFile1=y\nz=1\n");
     EXPECT_TRUE(LoadLanguageFile(invalid));
     EXPECT_EQ(m_invalidCalls, 1);
     EXPECT_EQ(m_sectionsSeenByHandler, 0u);
-    EXPECT_TRUE(GetLanguageTable().IsEmpty());
+    EXPECT_TRUE(GetLanguageTable().isEmpty());
     EXPECT_EQ(FindSection("MainForm"), -1);
 }
 
@@ -91,8 +91,8 @@ TEST_F(LanguageStore, InvalidFileWithoutHandlerStillLoads)
 {
     SetInvalidLanguageFileHandler(nullptr);
     ASSERT_TRUE(LoadLanguageFile(m_english));
-    EXPECT_TRUE(LoadLanguageFile(m_folder.Write("bad.lng", "a=b")));
-    EXPECT_TRUE(GetLanguageTable().IsEmpty());
+    EXPECT_TRUE(LoadLanguageFile(m_folder.write("bad.lng", "a=b")));
+    EXPECT_TRUE(GetLanguageTable().isEmpty());
 }
 
 TEST_F(LanguageStore, ACheckedLoadReplacesTheTableOnlyWithAValidFile)
@@ -113,7 +113,7 @@ TEST_F(LanguageStore, ACheckedLoadReplacesTheTableOnlyWithAValidFile)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        const std::string path = c.bytes != nullptr ? m_folder.Write(c.name, c.bytes) : m_folder.Path(c.name);
+        const std::string path = c.bytes != nullptr ? m_folder.write(c.name, c.bytes) : m_folder.path(c.name);
         EXPECT_EQ(LoadLanguageFileChecked(path), c.result);
         EXPECT_EQ(TranslateKey(FindSection("MainForm"), "Caption"), c.caption);
     }
@@ -134,7 +134,7 @@ TEST_F(LanguageStore, ParsingHelpersActOnTheSameTable)
 
     EXPECT_FALSE(ParseLanguageLines({"k=v", "[A]"}));
     EXPECT_EQ(m_invalidCalls, 1);
-    EXPECT_TRUE(GetLanguageTable().IsEmpty());
+    EXPECT_TRUE(GetLanguageTable().isEmpty());
 }
 
 } // namespace
@@ -158,7 +158,7 @@ protected:
 TEST_P(CountryCodeTest, ReadsTheCodeOfTheSection)
 {
     const CountryCodeCase& c = GetParam();
-    ASSERT_TRUE(LoadLanguageFile(m_folder.Write("x.lng", c.file)));
+    ASSERT_TRUE(LoadLanguageFile(m_folder.write("x.lng", c.file)));
     EXPECT_EQ(CountryCode(FindSection("MainForm"), c.trailingSeparator), c.expected);
 }
 

@@ -104,11 +104,11 @@ TEST_P(LanguageLookup, IndexesOutsideTheTableAreMissingKeys)
 
 TEST_P(LanguageLookup, EntriesStaySortedWithoutEqualNeighbours)
 {
-    for (const auto& section : m_table->Sections()) {
+    for (const auto& section : m_table->sections()) {
         for (std::size_t i = 1; i < section.entries.size(); ++i) {
             const QString before = QString::fromStdString(section.entries[i - 1].line);
             const QString after = QString::fromStdString(section.entries[i].line);
-            EXPECT_LT(m_table->Compare(before, after), 0) << section.entries[i].line;
+            EXPECT_LT(m_table->compare(before, after), 0) << section.entries[i].line;
         }
     }
 }
@@ -146,8 +146,8 @@ TEST(LanguageEntries, AddEntryKeepsOrderAndFirstOfEqualLines)
     EXPECT_TRUE(table.AddEntry(s, "c"));  // without "=": all name, no value
     EXPECT_EQ(Dump(table), "[S]{A=1|b=2|c}");
     EXPECT_EQ(table.TranslateKey(s, "c"), "UNTRANSLATED");
-    EXPECT_EQ(table.Sections()[0].entries[1].Name(), "b");
-    EXPECT_EQ(table.Sections()[0].entries[1].Value(), "2");
+    EXPECT_EQ(table.sections()[0].entries[1].name(), "b");
+    EXPECT_EQ(table.sections()[0].entries[1].value(), "2");
 }
 
 // Loading a file adds each section's lines in one sorted batch; the outcome must be exactly that
@@ -171,7 +171,7 @@ TEST(LanguageEntries, BatchEqualsOneByOne)
             const int s = single.AddSection("S");
             batch.AddEntry(b, "b=first");
             single.AddEntry(s, "b=first");
-            batch.AddEntries(b, lines);
+            batch.addEntries(b, lines);
             for (const auto& line : lines)
                 single.AddEntry(s, line);
             ASSERT_EQ(Dump(batch), Dump(single)) << localeName << " round " << round;

@@ -14,7 +14,7 @@
 inline std::string Dump(const LanguageTable& table)
 {
     std::string text;
-    for (const auto& section : table.Sections()) {
+    for (const auto& section : table.sections()) {
         text += "[" + section.name + "]{";
         for (std::size_t i = 0; i < section.entries.size(); ++i)
             text += (i == 0 ? "" : "|") + section.entries[i].line;
@@ -27,21 +27,21 @@ inline std::string Dump(const LanguageTable& table)
 class FixtureFolder
 {
 public:
-    std::string Path(const std::string& name) const
+    std::string path(const std::string& name) const
     {
         return QDir(m_dir.path()).filePath(QString::fromStdString(name)).toStdString();
     }
 
     // Writes bytes, exactly, to the named file and answers its path.
-    std::string Write(const std::string& name, const std::string& bytes) const
+    std::string write(const std::string& name, const std::string& bytes) const
     {
-        const std::string path = Path(name);
-        std::ofstream out(path, std::ios::binary | std::ios::trunc);
+        const std::string file = path(name);
+        std::ofstream out(file, std::ios::binary | std::ios::trunc);
         out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
-        return path;
+        return file;
     }
 
-    std::string Root() const { return m_dir.path().toStdString(); }
+    std::string root() const { return m_dir.path().toStdString(); }
 
 private:
     QTemporaryDir m_dir;

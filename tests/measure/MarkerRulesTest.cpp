@@ -8,7 +8,7 @@
 
 namespace {
 
-void expectRect(const SegmentRect& got, const SegmentRect& want, const char* what)
+void ExpectRect(const SegmentRect& got, const SegmentRect& want, const char* what)
 {
     EXPECT_EQ(got.left, want.left) << what;
     EXPECT_EQ(got.top, want.top) << what;
@@ -66,9 +66,9 @@ TEST(MarkerRules, NewMarkerIsTheGuidePictureCentredUnderTheViewportMiddle)
     EXPECT_EQ(ViewportMiddle(-7, -3, 0, 0), (ViewPixel{-3, -1}));  // cut toward zero
     EXPECT_EQ(ViewportMiddle(2147483600, 0, 2147483640, 0), (ViewPixel{2147483620, 0}));
 
-    expectRect(InitialMarkerRect(150, 200, 160, 24), {70.0f, 188.0f, 230.0f, 212.0f}, "even size");
-    expectRect(InitialMarkerRect(10, 20, 25, 7), {-2.5f, 16.5f, 22.5f, 23.5f}, "odd size: half pixels");
-    expectRect(InitialMarkerRect(-5, -1, 24, 160), {-17.0f, -81.0f, 7.0f, 79.0f}, "off the photo");
+    ExpectRect(InitialMarkerRect(150, 200, 160, 24), {70.0f, 188.0f, 230.0f, 212.0f}, "even size");
+    ExpectRect(InitialMarkerRect(10, 20, 25, 7), {-2.5f, 16.5f, 22.5f, 23.5f}, "odd size: half pixels");
+    ExpectRect(InitialMarkerRect(-5, -1, 24, 160), {-17.0f, -81.0f, 7.0f, 79.0f}, "off the photo");
 }
 
 TEST(MarkerRules, PictureNamesOfTheItems)
@@ -115,5 +115,5 @@ TEST(MarkerRules, CtrlResizesAboutTheCentreTheMarkerHadAtThePress)
         {"no drag stays", Start, {13.0f, 23.0f, 33.0f, 43.0f}, D::None, true, {13.0f, 23.0f, 33.0f, 43.0f}},
     };
     for (const auto& c : cases)
-        expectRect(CtrlSymmetricResize(c.start, c.proposed, c.drag, c.ctrl), c.expected, c.what);
+        ExpectRect(CtrlSymmetricResize(c.start, c.proposed, c.drag, c.ctrl), c.expected, c.what);
 }

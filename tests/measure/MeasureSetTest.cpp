@@ -5,20 +5,20 @@
 namespace {
 
 // A width item spanning w photo pixels (height 5), a height item spanning top..bottom.
-SegmentRect widthRect(float left, float w) { return {left, 10.0f, left + w, 15.0f}; }
-SegmentRect heightRect(float top, float bottom) { return {20.0f, top, 26.0f, bottom}; }
+SegmentRect WidthRect(float left, float w) { return {left, 10.0f, left + w, 15.0f}; }
+SegmentRect HeightRect(float top, float bottom) { return {20.0f, top, 26.0f, bottom}; }
 
 // Every item measured with distinct distances D1..D9 = 11..19; item 6 from y 100 to 119,
 // item 8 from y 100 to 118, so FacePosition = 118 - 100.
-MeasureSet fullyMeasured()
+MeasureSet FullyMeasured()
 {
     MeasureSet m;
     for (int item = 1; item <= 5; ++item)
-        m.Segments[static_cast<std::size_t>(item)] = widthRect(3.0f, 10.0f + static_cast<float>(item));
-    m.Segments[6] = heightRect(100.0f, 116.0f);
-    m.Segments[7] = heightRect(40.0f, 57.0f);
-    m.Segments[8] = heightRect(100.0f, 118.0f);
-    m.Segments[9] = heightRect(7.0f, 26.0f);
+        m.Segments[static_cast<std::size_t>(item)] = WidthRect(3.0f, 10.0f + static_cast<float>(item));
+    m.Segments[6] = HeightRect(100.0f, 116.0f);
+    m.Segments[7] = HeightRect(40.0f, 57.0f);
+    m.Segments[8] = HeightRect(100.0f, 118.0f);
+    m.Segments[9] = HeightRect(7.0f, 26.0f);
     return m;
 }
 
@@ -42,7 +42,7 @@ TEST(MeasureSet, OrientationRule)
 
 TEST(MeasureSet, WidthItemsUseWidthAndHeightItemsUseHeight)
 {
-    MeasureSet m = fullyMeasured();
+    MeasureSet m = FullyMeasured();
     ASSERT_TRUE(m.IsCalceFacePosition());
     const float expected[9] = {11, 12, 13, 14, 15, 16, 17, 18, 19};
     for (int i = 0; i < 9; ++i)
@@ -53,8 +53,8 @@ TEST(MeasureSet, WidthItemsUseWidthAndHeightItemsUseHeight)
 
 TEST(MeasureSet, MirroredRectanglesGiveTheSameDistances)
 {
-    MeasureSet straight = fullyMeasured();
-    MeasureSet mirrored = fullyMeasured();
+    MeasureSet straight = FullyMeasured();
+    MeasureSet mirrored = FullyMeasured();
     for (auto& s : mirrored.Segments) {
         std::swap(s.left, s.right);
         std::swap(s.top, s.bottom);
@@ -63,7 +63,7 @@ TEST(MeasureSet, MirroredRectanglesGiveTheSameDistances)
     ASSERT_TRUE(mirrored.IsCalceFacePosition());
     EXPECT_EQ(straight.Distances, mirrored.Distances);
     // Item 6 mirrored keeps its upper edge as the reference line.
-    EXPECT_EQ(mirrored.ReferenceLine(), 100.0f);
+    EXPECT_EQ(mirrored.referenceLine(), 100.0f);
 }
 
 // A missing distance makes the measurement incomplete, but every other distance is still
@@ -71,7 +71,7 @@ TEST(MeasureSet, MirroredRectanglesGiveTheSameDistances)
 TEST(MeasureSet, EachItemIsNeededAndTheLoopDoesNotShortCircuit)
 {
     for (int missing = 1; missing <= 9; ++missing) {
-        MeasureSet m = fullyMeasured();
+        MeasureSet m = FullyMeasured();
         m.Distances.fill(-1.0f);
         const SegmentRect s = m.Segments[static_cast<std::size_t>(missing)];
         // Zero along the item's own direction, non-zero across it.
@@ -91,7 +91,7 @@ TEST(MeasureSet, EachItemIsNeededAndTheLoopDoesNotShortCircuit)
 
 TEST(MeasureSet, AnyNonZeroDistanceCountsAsMeasured)
 {
-    MeasureSet m = fullyMeasured();
+    MeasureSet m = FullyMeasured();
     m.Segments[3] = {5.0f, 0.0f, 5.0f + 1e-6f, 0.0f};  // item 3 enters no ratio, but counts
     EXPECT_TRUE(m.IsCalceFacePosition());
     EXPECT_GT(m.Distances[2], 0.0f);
@@ -99,11 +99,11 @@ TEST(MeasureSet, AnyNonZeroDistanceCountsAsMeasured)
 
 TEST(MeasureSet, SparesSlotsAreIgnored)
 {
-    MeasureSet m = fullyMeasured();
+    MeasureSet m = FullyMeasured();
     m.Segments[0] = {1, 2, 3, 4};
     m.Segments[10] = {0, 0, 0, 0};
     m.Segments[19] = {9, 9, 99, 99};
-    MeasureSet reference = fullyMeasured();
+    MeasureSet reference = FullyMeasured();
     ASSERT_TRUE(m.IsCalceFacePosition());
     ASSERT_TRUE(reference.IsCalceFacePosition());
     EXPECT_EQ(m.Distances, reference.Distances);
@@ -112,7 +112,7 @@ TEST(MeasureSet, SparesSlotsAreIgnored)
 
 TEST(MeasureSet, ResetForgetsEverything)
 {
-    MeasureSet m = fullyMeasured();
+    MeasureSet m = FullyMeasured();
     m.CurrentItem = 4;
     m.Segments.resize(3);  // even a shortened array comes back at full length
     m.ResetMeasure();
@@ -125,7 +125,7 @@ TEST(MeasureSet, ResetForgetsEverything)
 
 TEST(MeasureSet, ShortenedSlotArrayReadsAsUnmeasured)
 {
-    MeasureSet m = fullyMeasured();
+    MeasureSet m = FullyMeasured();
     m.Segments.resize(5);
     EXPECT_FALSE(m.IsCalceFacePosition());
     EXPECT_EQ(m.Distances[4], 0.0f);

@@ -64,34 +64,34 @@ public:
         for (const Picture& picture : m_pictures) {
             QFile file(QDir(m_folder).filePath(picture.fileName));
             if (!file.open(QIODevice::WriteOnly) || file.write(picture.bytes) != picture.bytes.size()) {
-                Finish(QStringLiteral("cannot write %1").arg(file.fileName()));
+                finish(QStringLiteral("cannot write %1").arg(file.fileName()));
                 return;
             }
         }
         m_clock.start();
-        connect(&m_poll, &QTimer::timeout, this, &Probe::Step);
+        connect(&m_poll, &QTimer::timeout, this, &Probe::step);
         m_poll.start(100);
     }
 
 private:
     // One look at the program's state each tick; m_next says what is awaited.
-    void Step()
+    void step()
     {
         if (m_clock.elapsed() > 60000) {
             const QWidget* modal = QApplication::activeModalWidget();
-            return Finish(QStringLiteral("timed out waiting for %1 (open window: %2)")
+            return finish(QStringLiteral("timed out waiting for %1 (open window: %2)")
                               .arg(m_waitingFor, modal != nullptr ? QString::fromLatin1(modal->metaObject()->className())
                                                                   : QStringLiteral("none")));
         }
         if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
             const QString text = box->text();
             box->reject();
-            return Finish(QStringLiteral("message box while %1: %2").arg(m_waitingFor, text));
+            return finish(QStringLiteral("message box while %1: %2").arg(m_waitingFor, text));
         }
         m_next();
     }
 
-    void WaitForMainWindow()
+    void waitForMainWindow()
     {
         m_waitingFor = QStringLiteral("the main window to show");
         QWidget* form = TopLevel("MainForm");
@@ -100,24 +100,24 @@ private:
         // A few more ticks for its first show (the data files are read then) to finish.
         if (++m_settleTicks < 5)
             return;
-        OpenNext(form);
+        openNext(form);
     }
 
-    void OpenNext(QWidget* form)
+    void openNext(QWidget* form)
     {
         if (m_current == m_pictures.size())
-            return Finish({});
+            return finish({});
         auto* open = form->findChild<QAction*>(QStringLiteral("acFileOpen"));
         if (open == nullptr)
-            return Finish(QStringLiteral("no acFileOpen action"));
+            return finish(QStringLiteral("no acFileOpen action"));
         const Picture& picture = m_pictures[m_current];
         m_waitingFor = QStringLiteral("the file dialog for %1").arg(picture.fileName);
-        m_next = [this, form, picture] { AnswerDialog(form, picture); };
+        m_next = [this, form, picture] { answerDialog(form, picture); };
         QMetaObject::invokeMethod(open, &QAction::trigger, Qt::QueuedConnection);
     }
 
     // Chooses the file in the dialog and presses Open.
-    void AnswerDialog(QWidget* form, const Picture& picture)
+    void answerDialog(QWidget* form, const Picture& picture)
     {
         auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
         if (dialog == nullptr)
@@ -133,18 +133,18 @@ private:
             return;
         static_cast<QDialog*>(dialog)->accept();  // as the Open button does
         m_waitingFor = QStringLiteral("%1 to open").arg(picture.fileName);
-        m_next = [this, form, picture] { CheckShown(form, picture); };
+        m_next = [this, form, picture] { checkShown(form, picture); };
     }
 
-    void CheckShown(QWidget* form, const Picture& picture)
+    void checkShown(QWidget* form, const Picture& picture)
     {
         if (qobject_cast<QFileDialog*>(QApplication::activeModalWidget()) != nullptr)
-            return AnswerDialog(form, picture);  // not taken yet: once more
+            return answerDialog(form, picture);  // not taken yet: once more
         if (QApplication::activeModalWidget() != nullptr)
             return;
         auto* view = form->findChild<QWidget*>(QStringLiteral("Image"));
         if (view == nullptr)
-            return Finish(QStringLiteral("no photo view"));
+            return finish(QStringLiteral("no photo view"));
         const QImage shown = view->grab().toImage().convertToFormat(QImage::Format_RGB32);
         qint64 matching = 0;
         for (int y = 0; y < shown.height(); ++y)
@@ -152,15 +152,15 @@ private:
                 matching += Near(shown.pixel(x, y), picture.colour) ? 1 : 0;
         const double share = shown.isNull() ? 0.0 : double(matching) / (double(shown.width()) * shown.height());
         if (share < 0.25)
-            return Finish(QStringLiteral("%1 is not in the photo view (%2 % of it has its colour)")
+            return finish(QStringLiteral("%1 is not in the photo view (%2 % of it has its colour)")
                               .arg(picture.fileName)
                               .arg(share * 100, 0, 'f', 1));
         std::printf("probe: %s shown (%.0f %% of the view)\n", qPrintable(picture.fileName), share * 100);
         ++m_current;
-        OpenNext(form);
+        openNext(form);
     }
 
-    void Finish(const QString& failure)
+    void finish(const QString& failure)
     {
         m_poll.stop();
         if (failure.isEmpty())
@@ -184,7 +184,7 @@ private:
     QElapsedTimer m_clock;
     int m_settleTicks = 0;
     QString m_waitingFor = QStringLiteral("the main window to show");
-    std::function<void()> m_next = [this] { WaitForMainWindow(); };
+    std::function<void()> m_next = [this] { waitForMainWindow(); };
 };
 
 void StartProbe()

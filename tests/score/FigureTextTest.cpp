@@ -101,14 +101,14 @@ TEST(FigureText, AnIncompleteResultKeepsItsTextsEmpty)
 }
 
 // Lays out the first worked example: D1..D9 = 80 100 33 50 50 100 60 20 60, E = 40 (or as given).
-MeasureSet measureWithFacePosition(float e)
+MeasureSet MeasureWithFacePosition(float e)
 {
     return testsupport::MeasureWith({80, 100, 33, 50, 50, 100, 60, 20, 60, e});
 }
 
 TEST(ScoreMeasurement, FiguresAndTextsInOneStep)
 {
-    MeasureSet m = measureWithFacePosition(40.0f);
+    MeasureSet m = MeasureWithFacePosition(40.0f);
     const TBeautyResult r = ScoreMeasurement(m, ",");
     EXPECT_EQ(r.RatioCount, 8);
     EXPECT_EQ(r.BeautyText, "15");
@@ -118,13 +118,13 @@ TEST(ScoreMeasurement, FiguresAndTextsInOneStep)
 
 TEST(ScoreMeasurement, IncompleteAndFailingMeasurements)
 {
-    MeasureSet incomplete = measureWithFacePosition(40.0f);
+    MeasureSet incomplete = MeasureWithFacePosition(40.0f);
     incomplete.Segments[3] = {0.0f, 0.0f, 0.0f, 0.0f};
     const TBeautyResult r = ScoreMeasurement(incomplete, ".");
     EXPECT_TRUE(IsIncompleteResult(r));
     EXPECT_TRUE(r.BeautyText.empty());
 
-    MeasureSet zeroDenominator = measureWithFacePosition(100.0f);  // E = D6
+    MeasureSet zeroDenominator = MeasureWithFacePosition(100.0f);  // E = D6
     EXPECT_THROW((void)ScoreMeasurement(zeroDenominator, "."), FloatDivisionByZero);
 }
 

@@ -79,9 +79,9 @@ std::optional<BmpHeader> ReadHeader(std::span<const std::uint8_t> d)
     if (d.size() < FileHeader + (h.core ? 12 : 40))
         return std::nullopt;
     const std::size_t info = FileHeader;
-    const auto Signed = [&](std::size_t at) -> std::int64_t { return static_cast<std::int32_t>(U32(d, at)); };
-    h.width = h.core ? std::int64_t{U16(d, info + 4)} : Signed(info + 4);
-    h.height = h.core ? std::int64_t{U16(d, info + 6)} : Signed(info + 8);
+    const auto signedAt = [&](std::size_t at) -> std::int64_t { return static_cast<std::int32_t>(U32(d, at)); };
+    h.width = h.core ? std::int64_t{U16(d, info + 4)} : signedAt(info + 4);
+    h.height = h.core ? std::int64_t{U16(d, info + 6)} : signedAt(info + 8);
     h.bitCount = U16(d, info + (h.core ? 10 : 14));
     h.compression = h.core ? Rgb : U32(d, info + 16);
     h.colorsUsed = h.core ? 0 : U32(d, info + 32);

@@ -19,10 +19,10 @@ public:
     SubBlockCodes(std::span<const std::uint8_t> d, std::size_t at) : m_data(d), m_at(at) {}
 
     // The next code of the given width, or -1 when the data ends first.
-    long Next(unsigned bits)
+    long next(unsigned bits)
     {
         while (m_count < bits) {
-            const int byte = NextByte();
+            const int byte = nextByte();
             if (byte < 0)
                 return -1;
             m_acc |= static_cast<std::uint32_t>(byte) << m_count;
@@ -35,7 +35,7 @@ public:
     }
 
 private:
-    int NextByte()
+    int nextByte()
     {
         if (m_left == 0) {
             if (m_at >= m_data.size() || m_data[m_at] == 0)
@@ -67,7 +67,7 @@ bool LzwYields(SubBlockCodes& codes, unsigned minCodeSize, std::uint64_t needed)
     std::uint64_t pixels = 0;
     const auto lengthOf = [&](unsigned code) -> unsigned { return code < clear ? 1u : length[code]; };
     while (pixels < needed) {
-        const long read = codes.Next(bits);
+        const long read = codes.next(bits);
         if (read < 0)
             return false;
         const auto code = static_cast<unsigned>(read);

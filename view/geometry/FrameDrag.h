@@ -20,21 +20,21 @@ struct FrameLimits
 // moved by `delta` (the mouse movement since the press, already in location units), or the whole
 // rectangle for Move. A moved side stops where the rectangle would become narrower (lower) than
 // the limit, so the opposite side never moves. None proposes `start`.
-FloatRect proposeFrameDrag(const FloatRect& start, DragState state, PointF delta, FrameLimits limits);
+FloatRect ProposeFrameDrag(const FloatRect& start, DragState state, PointF delta, FrameLimits limits);
 
 // True when all four edges are equal (the frame applies a step only when it changes something).
-bool sameRect(const FloatRect& a, const FloatRect& b);
+bool SameRect(const FloatRect& a, const FloatRect& b);
 
 // One step of a drag, the contract of the frame's resizing hook: the step is proposed from `start`
 // (the location at the press), then `hook(start, proposed, state)` is called and may change the
 // proposal in place; the result is the location to apply, or nothing when it equals `current`.
 template <class Hook>
-std::optional<FloatRect> frameDragStep(const FloatRect& start, const FloatRect& current,
+std::optional<FloatRect> FrameDragStep(const FloatRect& start, const FloatRect& current,
                                          DragState state, PointF delta, FrameLimits limits, Hook&& hook)
 {
-    FloatRect proposed = proposeFrameDrag(start, state, delta, limits);
+    FloatRect proposed = ProposeFrameDrag(start, state, delta, limits);
     hook(start, proposed, state);
-    if (sameRect(proposed, current))
+    if (SameRect(proposed, current))
         return std::nullopt;
     return proposed;
 }

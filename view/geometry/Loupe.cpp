@@ -8,7 +8,7 @@ namespace viewgeo {
 namespace {
 
 // The moved vertical side's x, if the state moves one.
-std::optional<double> movedX(GripFlags grips, const FloatRect& r)
+std::optional<double> MovedX(GripFlags grips, const FloatRect& r)
 {
     if ((grips & GripLeft) != 0)
         return r.left;
@@ -17,7 +17,7 @@ std::optional<double> movedX(GripFlags grips, const FloatRect& r)
     return std::nullopt;
 }
 
-std::optional<double> movedY(GripFlags grips, const FloatRect& r)
+std::optional<double> MovedY(GripFlags grips, const FloatRect& r)
 {
     if ((grips & GripTop) != 0)
         return r.top;
@@ -27,7 +27,7 @@ std::optional<double> movedY(GripFlags grips, const FloatRect& r)
 }
 
 // One direction of LoupeSource.
-int sourceStart(double focus, int span, std::optional<int> previous)
+int SourceStart(double focus, int span, std::optional<int> previous)
 {
     if (previous) {
         const double quarter = span / 4.0;
@@ -38,7 +38,7 @@ int sourceStart(double focus, int span, std::optional<int> previous)
 }
 
 // One direction of a fresh LoupeArea: after the pointer, before it, or moved in.
-int areaStart(int pointer, int side, int gap, int length)
+int AreaStart(int pointer, int side, int gap, int length)
 {
     if (pointer + gap + side <= length)
         return pointer + gap;
@@ -48,7 +48,7 @@ int areaStart(int pointer, int side, int gap, int length)
 }
 
 // Distance from p to [low, high) along one direction, 0 inside.
-int distanceTo(int p, int low, int high)
+int DistanceTo(int p, int low, int high)
 {
     if (p < low)
         return low - p;
@@ -61,16 +61,16 @@ int distanceTo(int p, int low, int high)
 
 std::optional<PointF> LoupeFocus(DragState state, const FloatRect& location, PointF pointerPhoto)
 {
-    const GripFlags grips = gripsOf(state);
+    const GripFlags grips = GripsOf(state);
     if (grips == GripNone)
         return std::nullopt;
-    return PointF{movedX(grips, location).value_or(pointerPhoto.x), movedY(grips, location).value_or(pointerPhoto.y)};
+    return PointF{MovedX(grips, location).value_or(pointerPhoto.x), MovedY(grips, location).value_or(pointerPhoto.y)};
 }
 
 PixelPoint LoupeSource(PointF focus, int span, const std::optional<PixelPoint>& previous)
 {
-    return {sourceStart(focus.x, span, previous ? std::optional<int>(previous->x) : std::nullopt),
-            sourceStart(focus.y, span, previous ? std::optional<int>(previous->y) : std::nullopt)};
+    return {SourceStart(focus.x, span, previous ? std::optional<int>(previous->x) : std::nullopt),
+            SourceStart(focus.y, span, previous ? std::optional<int>(previous->y) : std::nullopt)};
 }
 
 PixelRect LoupeArea(PixelPoint pointer, Size viewport, const LoupeSettings& settings,
@@ -80,22 +80,22 @@ PixelRect LoupeArea(PixelPoint pointer, Size viewport, const LoupeSettings& sett
     if (previous) {
         const PixelRect& r = *previous;
         const bool inside = r.left >= 0 && r.top >= 0 && r.right <= viewport.width && r.bottom <= viewport.height;
-        const int away = std::max(distanceTo(pointer.x, r.left, r.right), distanceTo(pointer.y, r.top, r.bottom));
+        const int away = std::max(DistanceTo(pointer.x, r.left, r.right), DistanceTo(pointer.y, r.top, r.bottom));
         if (inside && away >= settings.gap / 2 && away <= 2 * settings.gap)
             return r;
     }
-    const int left = areaStart(pointer.x, side, settings.gap, viewport.width);
-    const int top = areaStart(pointer.y, side, settings.gap, viewport.height);
+    const int left = AreaStart(pointer.x, side, settings.gap, viewport.width);
+    const int top = AreaStart(pointer.y, side, settings.gap, viewport.height);
     return {left, top, left + side, top + side};
 }
 
 LoupeEdges LoupeEdgesOf(DragState state, const FloatRect& location, PixelPoint source, int zoom)
 {
-    const GripFlags grips = gripsOf(state);
+    const GripFlags grips = GripsOf(state);
     LoupeEdges edges;
-    if (const std::optional<double> x = movedX(grips, location))
+    if (const std::optional<double> x = MovedX(grips, location))
         edges.x = (*x - source.x) * zoom;
-    if (const std::optional<double> y = movedY(grips, location))
+    if (const std::optional<double> y = MovedY(grips, location))
         edges.y = (*y - source.y) * zoom;
     return edges;
 }

@@ -7,12 +7,12 @@ namespace viewgeo {
 
 namespace {
 
-int clampIndex(int index, int length)
+int ClampIndex(int index, int length)
 {
     return std::clamp(index, 0, length - 1);
 }
 
-bool consecutive(const std::vector<int>& columns)
+bool Consecutive(const std::vector<int>& columns)
 {
     for (std::size_t i = 1; i < columns.size(); ++i) {
         if (columns[i] != columns[i - 1] + 1)
@@ -35,15 +35,15 @@ void NearestSampler::sample(const ConstPixels32& photo, const ViewMapping& mappi
 
     m_columns.resize(static_cast<std::size_t>(width));
     for (int i = 0; i < width; ++i)
-        m_columns[static_cast<std::size_t>(i)] = clampIndex(mapping.x.pixelAt(target.left + i), photo.width);
-    const bool straight = consecutive(m_columns);
+        m_columns[static_cast<std::size_t>(i)] = ClampIndex(mapping.x.pixelAt(target.left + i), photo.width);
+    const bool straight = Consecutive(m_columns);
     const auto rowBytes = static_cast<std::size_t>(width) * sizeof(std::uint32_t);
 
     int previousRow = -1;
     std::uint32_t* previousOut = nullptr;
     for (int j = 0; j < height; ++j) {
         std::uint32_t* dst = out.bits + j * out.stride;
-        const int row = clampIndex(mapping.y.pixelAt(target.top + j), photo.height);
+        const int row = ClampIndex(mapping.y.pixelAt(target.top + j), photo.height);
         if (row == previousRow) {
             // Enlarged photos repeat each row; copy the one just made.
             std::memcpy(dst, previousOut, rowBytes);

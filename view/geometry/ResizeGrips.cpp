@@ -5,7 +5,7 @@
 
 namespace viewgeo {
 
-GripFlags gripsOf(DragState state)
+GripFlags GripsOf(DragState state)
 {
     switch (state) {
     case DragState::Left: return GripLeft;
@@ -22,7 +22,7 @@ GripFlags gripsOf(DragState state)
     return GripNone;
 }
 
-DragState resizeStateOf(GripFlags grips)
+DragState ResizeStateOf(GripFlags grips)
 {
     switch (grips) {
     case GripLeft: return DragState::Left;
@@ -37,7 +37,7 @@ DragState resizeStateOf(GripFlags grips)
     }
 }
 
-DragState frameDragStateAt(const PixelRect& shown, PixelPoint p, int handleSize)
+DragState FrameDragStateAt(const PixelRect& shown, PixelPoint p, int handleSize)
 {
     const int l = shown.left;
     const int t = shown.top;
@@ -62,7 +62,7 @@ DragState frameDragStateAt(const PixelRect& shown, PixelPoint p, int handleSize)
     return shown.contains(p) ? DragState::Move : DragState::None;
 }
 
-CursorShape cursorFor(DragState state)
+CursorShape CursorFor(DragState state)
 {
     switch (state) {
     case DragState::Left:

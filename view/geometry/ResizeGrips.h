@@ -20,10 +20,10 @@ using GripFlags = unsigned;
 enum class DragState { None, Move, Left, Top, Right, Bottom, TopLeft, TopRight, BottomLeft, BottomRight };
 
 // The sides a drag state moves (none for None and Move).
-GripFlags gripsOf(DragState state);
+GripFlags GripsOf(DragState state);
 // The resize state of one side or of two adjacent sides; None for anything else (no side, opposite
 // sides, three or four sides).
-DragState resizeStateOf(GripFlags grips);
+DragState ResizeStateOf(GripFlags grips);
 
 inline constexpr int DefaultHandleSize = 3;
 
@@ -33,7 +33,7 @@ inline constexpr int DefaultHandleSize = 3;
 // its point are both at most handleSize + 1. They are tried in the order bottom-right,
 // bottom-left, top-right, top-left, right, bottom, left, top, and the first that reacts wins.
 // Elsewhere inside the shown rectangle: Move. Anywhere else: None (the press is not the frame's).
-DragState frameDragStateAt(const PixelRect& shown, PixelPoint p, int handleSize = DefaultHandleSize);
+DragState FrameDragStateAt(const PixelRect& shown, PixelPoint p, int handleSize = DefaultHandleSize);
 
 enum class CursorShape {
     Default,
@@ -46,6 +46,6 @@ enum class CursorShape {
 
 // The cursor over a part of the frame: the resize direction over a grip, the default cursor
 // elsewhere (also for Move).
-CursorShape cursorFor(DragState state);
+CursorShape CursorFor(DragState state);
 
 } // namespace viewgeo

@@ -8,7 +8,7 @@ namespace viewgeo {
 namespace {
 
 // round-half-even of a non-negative length, 0 below 1, at most MaxDrawnLength.
-int drawnLength(double exact)
+int DrawnLength(double exact)
 {
     if (!(exact >= 0.5))  // also NaN
         return 0;
@@ -17,70 +17,70 @@ int drawnLength(double exact)
     return static_cast<int>(std::nearbyint(exact));  // default rounding mode: ties to even
 }
 
-int fittedLength(int viewportLength)
+int FittedLength(int viewportLength)
 {
     return std::min(viewportLength, MaxDrawnLength);
 }
 
-int axisScroll(ScrollRule rule, int oldScroll, int oldViewport, int oldDrawn, int viewport, int drawn)
+int AxisScroll(ScrollRule rule, int oldScroll, int oldViewport, int oldDrawn, int viewport, int drawn)
 {
     switch (rule) {
     case ScrollRule::KeepMiddle:
-        return keepMiddleScroll(oldScroll, oldViewport, oldDrawn, viewport, drawn);
+        return KeepMiddleScroll(oldScroll, oldViewport, oldDrawn, viewport, drawn);
     case ScrollRule::Centre:
-        return centredScroll(drawn, viewport);
+        return CentredScroll(drawn, viewport);
     case ScrollRule::Clamp:
         break;
     }
-    return clampScroll(oldScroll, drawn, viewport);
+    return ClampScroll(oldScroll, drawn, viewport);
 }
 
 } // namespace
 
-Size drawnSize(ScaleMode mode, float scale, Size photo, Size viewport)
+Size DrawnSize(ScaleMode mode, float scale, Size photo, Size viewport)
 {
     if (photo.width <= 0 || photo.height <= 0)
         return {};
     if (mode == ScaleMode::smScale) {
         const double s = static_cast<double>(scale);
-        return {drawnLength(photo.width * s), drawnLength(photo.height * s)};
+        return {DrawnLength(photo.width * s), DrawnLength(photo.height * s)};
     }
     if (viewport.width <= 0 || viewport.height <= 0)
         return {};
     const double rx = static_cast<double>(viewport.width) / photo.width;
     const double ry = static_cast<double>(viewport.height) / photo.height;
     if (rx >= ry)
-        return {drawnLength(photo.width * ry), fittedLength(viewport.height)};
-    return {fittedLength(viewport.width), drawnLength(photo.height * rx)};
+        return {DrawnLength(photo.width * ry), FittedLength(viewport.height)};
+    return {FittedLength(viewport.width), DrawnLength(photo.height * rx)};
 }
 
-bool scrollBarsNeeded(Size drawn, Size client)
+bool ScrollBarsNeeded(Size drawn, Size client)
 {
     return drawn.width > client.width || drawn.height > client.height;
 }
 
-int scrollMaximum(int drawn, int viewport)
+int ScrollMaximum(int drawn, int viewport)
 {
     return std::max(0, drawn - std::max(0, viewport));
 }
 
-int clampScroll(int position, int drawn, int viewport)
+int ClampScroll(int position, int drawn, int viewport)
 {
-    return std::clamp(position, 0, scrollMaximum(drawn, viewport));
+    return std::clamp(position, 0, ScrollMaximum(drawn, viewport));
 }
 
-int centredScroll(int drawn, int viewport)
+int CentredScroll(int drawn, int viewport)
 {
-    return keepMiddleScroll(0, viewport, 0, viewport, drawn);
+    return KeepMiddleScroll(0, viewport, 0, viewport, drawn);
 }
 
-int keepMiddleScroll(int oldScroll, int oldViewport, int oldDrawn, int newViewport, int newDrawn)
+int KeepMiddleScroll(int oldScroll, int oldViewport, int oldDrawn, int newViewport, int newDrawn)
 {
     const double r = oldDrawn > oldViewport && oldDrawn > 0
         ? (oldScroll + oldViewport / 2.0) / oldDrawn
         : 0.5;
     const double wanted = r * newDrawn - newViewport / 2.0;
-    const int maximum = scrollMaximum(newDrawn, newViewport);
+    const int maximum = ScrollMaximum(newDrawn, newViewport);
     if (!(wanted > 0.0))
         return 0;
     if (wanted >= maximum)
@@ -88,29 +88,29 @@ int keepMiddleScroll(int oldScroll, int oldViewport, int oldDrawn, int newViewpo
     return static_cast<int>(std::lround(wanted));
 }
 
-int placementOffset(int drawn, int viewport, int scroll)
+int PlacementOffset(int drawn, int viewport, int scroll)
 {
     return drawn > viewport ? -scroll : (viewport - drawn) / 2;
 }
 
-ViewLayout layoutView(const ViewInput& input, const ViewLayout& previous, ScrollRule rule)
+ViewLayout LayoutView(const ViewInput& input, const ViewLayout& previous, ScrollRule rule)
 {
     const Size client{std::max(0, input.client.width), std::max(0, input.client.height)};
     ViewLayout out;
     out.viewport = client;
-    out.drawn = drawnSize(input.mode, input.scale, input.photo, client);
-    if (input.bars == ScrollBarPolicy::Automatic && scrollBarsNeeded(out.drawn, client)) {
+    out.drawn = DrawnSize(input.mode, input.scale, input.photo, client);
+    if (input.bars == ScrollBarPolicy::Automatic && ScrollBarsNeeded(out.drawn, client)) {
         out.barsShown = true;
         out.viewport = {std::max(0, client.width - input.verticalBarWidth),
                         std::max(0, client.height - input.horizontalBarHeight)};
-        out.drawn = drawnSize(input.mode, input.scale, input.photo, out.viewport);
+        out.drawn = DrawnSize(input.mode, input.scale, input.photo, out.viewport);
     }
-    out.scrollX = axisScroll(rule, previous.scrollX, previous.viewport.width, previous.drawn.width,
+    out.scrollX = AxisScroll(rule, previous.scrollX, previous.viewport.width, previous.drawn.width,
                              out.viewport.width, out.drawn.width);
-    out.scrollY = axisScroll(rule, previous.scrollY, previous.viewport.height, previous.drawn.height,
+    out.scrollY = AxisScroll(rule, previous.scrollY, previous.viewport.height, previous.drawn.height,
                              out.viewport.height, out.drawn.height);
-    out.offsetX = placementOffset(out.drawn.width, out.viewport.width, out.scrollX);
-    out.offsetY = placementOffset(out.drawn.height, out.viewport.height, out.scrollY);
+    out.offsetX = PlacementOffset(out.drawn.width, out.viewport.width, out.scrollX);
+    out.offsetY = PlacementOffset(out.drawn.height, out.viewport.height, out.scrollY);
     return out;
 }
 

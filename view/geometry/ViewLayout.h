@@ -31,27 +31,27 @@ inline constexpr int MaxDrawnLength = 1 << 28;
 //             the viewport width and the drawn height round(h x rx).
 // Rounding is to nearest, ties to even. An empty photo, or a viewport without area in smResize,
 // gives 0 x 0; a side that rounds below 1 is 0.
-Size drawnSize(ScaleMode mode, float scale, Size photo, Size viewport);
+Size DrawnSize(ScaleMode mode, float scale, Size photo, Size viewport);
 
 // True when the drawn photo is larger than the client area in either direction: then both bars
 // are shown (never one alone).
-bool scrollBarsNeeded(Size drawn, Size client);
+bool ScrollBarsNeeded(Size drawn, Size client);
 
 // The largest scroll position of one direction: drawn - viewport, or 0 when the photo fits.
-int scrollMaximum(int drawn, int viewport);
+int ScrollMaximum(int drawn, int viewport);
 // A scroll position limited to 0 .. scrollMaximum.
-int clampScroll(int position, int drawn, int viewport);
+int ClampScroll(int position, int drawn, int viewport);
 // The scroll position that shows the middle of the photo in the middle of the viewport.
-int centredScroll(int drawn, int viewport);
+int CentredScroll(int drawn, int viewport);
 // The scroll position after a change of the drawn size that keeps the photo point at the middle of
 // the viewport there. r = (old scroll + old viewport / 2) / old drawn when the photo was larger
 // than the old viewport, else 0.5 (the middle of the photo); the new position is
 // r x new drawn - new viewport / 2, rounded to nearest (halves away from zero) and clamped.
-int keepMiddleScroll(int oldScroll, int oldViewport, int oldDrawn, int newViewport, int newDrawn);
+int KeepMiddleScroll(int oldScroll, int oldViewport, int oldDrawn, int newViewport, int newDrawn);
 
 // The view x (or y) of the photo's left (top) edge: centred, (viewport - drawn) / 2 rounded down,
 // where the photo is not larger than the viewport; minus the scroll position where it is.
-int placementOffset(int drawn, int viewport, int scroll);
+int PlacementOffset(int drawn, int viewport, int scroll);
 
 // Everything a view needs to decide its layout.
 struct ViewInput
@@ -88,6 +88,6 @@ enum class ScrollRule {
 // the photo is drawn at there; the viewport is then the client area less the bars, and the drawn
 // size is taken again for that viewport (the fit mode never needs bars, so it does not change).
 // Deciding once keeps the layout free of feedback: the bars never appear because they appeared.
-ViewLayout layoutView(const ViewInput& input, const ViewLayout& previous, ScrollRule rule);
+ViewLayout LayoutView(const ViewInput& input, const ViewLayout& previous, ScrollRule rule);
 
 } // namespace viewgeo

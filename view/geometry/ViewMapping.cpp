@@ -10,7 +10,7 @@ namespace viewgeo {
 
 namespace {
 
-bool exact(const AxisMap& a)
+bool Exact(const AxisMap& a)
 {
     return a.drawn > 0 && a.length > 0;
 }
@@ -18,7 +18,7 @@ bool exact(const AxisMap& a)
 // Keeps far-away coordinates inside int before they are converted.
 constexpr double PixelLimit = 1 << 30;
 
-int toPixelEdge(float edge)
+int ToPixelEdge(float edge)
 {
     const double e = std::floor(static_cast<double>(edge) + 0.5);
     if (!(e > -PixelLimit))  // also NaN
@@ -26,7 +26,7 @@ int toPixelEdge(float edge)
     return static_cast<int>(std::min(e, PixelLimit));
 }
 
-AxisMap axis(int offset, int drawn, int length, double nominal)
+AxisMap Axis(int offset, int drawn, int length, double nominal)
 {
     return AxisMap{offset, drawn, length, nominal > 0.0 && std::isfinite(nominal) ? nominal : 1.0};
 }
@@ -35,26 +35,26 @@ AxisMap axis(int offset, int drawn, int length, double nominal)
 
 double AxisMap::toView(double photo) const
 {
-    if (exact(*this))
+    if (Exact(*this))
         return offset + photo * drawn / length;
     return offset + photo * nominal;
 }
 
 double AxisMap::toImage(double view) const
 {
-    if (exact(*this))
+    if (Exact(*this))
         return (view - offset) * length / drawn;
     return (view - offset) / nominal;
 }
 
 double AxisMap::toImageLength(double view) const
 {
-    return exact(*this) ? view * length / drawn : view / nominal;
+    return Exact(*this) ? view * length / drawn : view / nominal;
 }
 
 int AxisMap::pixelAt(int view) const
 {
-    if (!exact(*this))
+    if (!Exact(*this))
         return static_cast<int>(std::clamp(std::floor(toImage(view)), -PixelLimit, PixelLimit));
     const std::int64_t num = (static_cast<std::int64_t>(view) - offset) * length;
     std::int64_t q = num / drawn;
@@ -65,7 +65,7 @@ int AxisMap::pixelAt(int view) const
 
 ViewMapping ViewMapping::fromLayout(const ViewLayout& layout, Size photo, ScaleMode mode, float scale)
 {
-    double nominalX = static_cast<double>(viewScale(scale));
+    double nominalX = static_cast<double>(ViewScale(scale));
     double nominalY = nominalX;
     if (mode == ScaleMode::smResize) {
         nominalX = nominalY = 1.0;
@@ -75,8 +75,8 @@ ViewMapping ViewMapping::fromLayout(const ViewLayout& layout, Size photo, ScaleM
                                            static_cast<double>(layout.viewport.height) / photo.height);
         }
     }
-    return ViewMapping{axis(layout.offsetX, layout.drawn.width, photo.width, nominalX),
-                       axis(layout.offsetY, layout.drawn.height, photo.height, nominalY)};
+    return ViewMapping{Axis(layout.offsetX, layout.drawn.width, photo.width, nominalX),
+                       Axis(layout.offsetY, layout.drawn.height, photo.height, nominalY)};
 }
 
 PointF ViewMapping::mapToView(PointF photo) const
@@ -122,10 +122,10 @@ PointF ViewMapping::layerDelta(PointF view, LayerSpace space) const
     return {x.toImageLength(view.x), y.toImageLength(view.y)};
 }
 
-PixelRect toPixelRect(const FloatRect& view)
+PixelRect ToPixelRect(const FloatRect& view)
 {
-    PixelRect r{toPixelEdge(view.left), toPixelEdge(view.top), toPixelEdge(view.right),
-                toPixelEdge(view.bottom)};
+    PixelRect r{ToPixelEdge(view.left), ToPixelEdge(view.top), ToPixelEdge(view.right),
+                ToPixelEdge(view.bottom)};
     if (r.right < r.left)
         std::swap(r.left, r.right);
     if (r.bottom < r.top)

@@ -98,6 +98,6 @@ struct PixelRect
 
 // A float rectangle in view coordinates as shown on screen: each edge rounded to the nearest pixel
 // boundary (halves up), the pixels whose centres lie inside; reversed edges are put in order.
-PixelRect toPixelRect(const FloatRect& view);
+PixelRect ToPixelRect(const FloatRect& view);
 
 } // namespace viewgeo

@@ -16,20 +16,20 @@ inline constexpr float MaxWheelScale = 20.0f;
 inline constexpr float MinWheelScale = 0.2f;
 
 // Zoom In: scale + 0.2. No upper bound.
-float zoomInScale(float scale);
+float ZoomInScale(float scale);
 // Zoom Out: scale - 0.2; the result may fall below the view's floor (see viewScale).
-float zoomOutScale(float scale);
+float ZoomOutScale(float scale);
 // Actual Pixels: 1.0.
-float actualPixelsScale();
+float ActualPixelsScale();
 
 // One wheel notch towards the user: scale * 1.1, at most 20.0. A scale already at or above 20.0
 // (reached through Zoom In) is kept: a zoom-in gesture never makes the photo smaller.
-float wheelTowardsUserScale(float scale);
+float WheelTowardsUserScale(float scale);
 // One wheel notch away from the user: scale / 1.1, at least 0.2. A scale already at or below 0.2
 // (reached through Zoom Out) is kept: a zoom-out gesture never makes the photo larger.
-float wheelAwayFromUserScale(float scale);
+float WheelAwayFromUserScale(float scale);
 
 // The scale a view stores when given `requested`: at least MinViewScale (NaN gives the floor).
-float viewScale(float requested);
+float ViewScale(float requested);
 
 } // namespace viewgeo

@@ -14,7 +14,7 @@ namespace {
 constexpr int StripHalfWidth = 2;
 constexpr int PaintBandRows = 24;  // an edge is drawn 3 pixels wide; its strip takes one more
 
-int loupePixel(double position)
+int LoupePixel(double position)
 {
     return static_cast<int>(std::lround(position));
 }
@@ -111,9 +111,9 @@ QRect MarkerLoupe::edgeStrips(const viewgeo::LoupeEdges& edges) const
     QRect strips;
     const int side = m_settings.side();
     if (edges.x)
-        strips |= QRect(loupePixel(*edges.x) - StripHalfWidth, 0, 2 * StripHalfWidth + 1, side);
+        strips |= QRect(LoupePixel(*edges.x) - StripHalfWidth, 0, 2 * StripHalfWidth + 1, side);
     if (edges.y)
-        strips |= QRect(0, loupePixel(*edges.y) - StripHalfWidth, side, 2 * StripHalfWidth + 1);
+        strips |= QRect(0, LoupePixel(*edges.y) - StripHalfWidth, side, 2 * StripHalfWidth + 1);
     return strips;
 }
 
@@ -137,7 +137,7 @@ void MarkerLoupe::compose()
     const auto darken = [](QRgb& c) { c = qRgb(qRed(c) * 3 / 8, qGreen(c) * 3 / 8, qBlue(c) * 3 / 8); };
     const QRgb line = qRgb(255, 64, 64);
     if (m_edges.x) {
-        const int x = loupePixel(*m_edges.x);
+        const int x = LoupePixel(*m_edges.x);
         for (int y = 0; y < side; ++y) {
             for (int dx = -1; dx <= 1; dx += 2)
                 if (x + dx >= 0 && x + dx < side)
@@ -147,7 +147,7 @@ void MarkerLoupe::compose()
         }
     }
     if (m_edges.y) {
-        const int y = loupePixel(*m_edges.y);
+        const int y = LoupePixel(*m_edges.y);
         for (int x = 0; x < side; ++x) {
             for (int dy = -1; dy <= 1; dy += 2)
                 if (y + dy >= 0 && y + dy < side)

@@ -15,7 +15,7 @@ PositionedLayer::~PositionedLayer()
 
 void PositionedLayer::setLocation(const viewgeo::FloatRect& location)
 {
-    if (viewgeo::sameRect(location, m_location))
+    if (viewgeo::SameRect(location, m_location))
         return;
     const QRect before = viewArea();
     m_location = location;
@@ -39,7 +39,7 @@ viewgeo::FloatRect PositionedLayer::viewLocation() const
 
 viewgeo::PixelRect PositionedLayer::shownRect() const
 {
-    return viewgeo::toPixelRect(viewLocation());
+    return viewgeo::ToPixelRect(viewLocation());
 }
 
 bool PositionedLayer::hitTest(QPoint pos) const

@@ -21,7 +21,7 @@ DragState ResizeFrame::dragStateAt(QPoint pos) const
     const PositionedLayer* layer = m_layer.data();
     if (layer == nullptr)
         return DragState::None;
-    return viewgeo::frameDragStateAt(layer->shownRect(), {pos.x(), pos.y()}, m_handleSize);
+    return viewgeo::FrameDragStateAt(layer->shownRect(), {pos.x(), pos.y()}, m_handleSize);
 }
 
 bool ResizeFrame::hitTest(QPoint pos) const
@@ -31,12 +31,12 @@ bool ResizeFrame::hitTest(QPoint pos) const
 
 viewgeo::CursorShape ResizeFrame::cursorAt(QPoint pos) const
 {
-    return viewgeo::cursorFor(dragStateAt(pos));
+    return viewgeo::CursorFor(dragStateAt(pos));
 }
 
 viewgeo::CursorShape ResizeFrame::dragCursor() const
 {
-    return viewgeo::cursorFor(dragState());
+    return viewgeo::CursorFor(dragState());
 }
 
 void ResizeFrame::mousePress(Qt::MouseButton button, Qt::KeyboardModifiers, QPoint pos)
@@ -60,7 +60,7 @@ void ResizeFrame::mouseDrag(Qt::KeyboardModifiers modifiers, QPoint pos)
     const viewgeo::PointF delta = view()->mapping().layerDelta(
         {static_cast<double>(moved.x()), static_cast<double>(moved.y())}, layer->space());
     const QPointer<ResizeFrame> self(this);
-    const std::optional<viewgeo::FloatRect> next = viewgeo::frameDragStep(
+    const std::optional<viewgeo::FloatRect> next = viewgeo::FrameDragStep(
         m_startLocation, layer->location(), m_state, delta, m_limits,
         [&](const viewgeo::FloatRect& start, viewgeo::FloatRect& proposed, DragState state) {
             if (m_resizing)

@@ -15,7 +15,7 @@ using viewgeo::ScrollRule;
 
 namespace {
 
-Qt::CursorShape qtCursor(viewgeo::CursorShape shape)
+Qt::CursorShape QtCursor(viewgeo::CursorShape shape)
 {
     switch (shape) {
     case viewgeo::CursorShape::SizeHorizontal: return Qt::SizeHorCursor;
@@ -63,7 +63,7 @@ void TImgView32::setBitmap(const QImage& bitmap)
 
 void TImgView32::setScale(float scale)
 {
-    scale = viewgeo::viewScale(scale);
+    scale = viewgeo::ViewScale(scale);
     if (scale == m_scale)
         return;
     m_scale = scale;
@@ -201,7 +201,7 @@ void TImgView32::relayout(ScrollRule rule)
     m_inLayout = true;
     viewgeo::ViewInput input = layoutInput();
     const viewgeo::ViewLayout previous = m_layout;
-    m_layout = viewgeo::layoutView(input, previous, rule);
+    m_layout = viewgeo::LayoutView(input, previous, rule);
     applyScrollBars();
     // A style may take more or less room for the bars than their size hints say: once they are
     // laid out, take the room they really took.
@@ -210,7 +210,7 @@ void TImgView32::relayout(ScrollRule rule)
         && real != QSize(m_layout.viewport.width, m_layout.viewport.height)) {
         input.verticalBarWidth = input.client.width - real.width();
         input.horizontalBarHeight = input.client.height - real.height();
-        m_layout = viewgeo::layoutView(input, previous, rule);
+        m_layout = viewgeo::LayoutView(input, previous, rule);
         applyScrollBars();
     }
     m_mapping = viewgeo::ViewMapping::fromLayout(m_layout, input.photo, m_mode, m_scale);
@@ -223,7 +223,7 @@ void TImgView32::applyScrollBars()
     setHorizontalScrollBarPolicy(policy);
     setVerticalScrollBarPolicy(policy);
     const auto sync = [](QScrollBar* bar, int drawn, int viewport, int position) {
-        bar->setRange(0, viewgeo::scrollMaximum(drawn, viewport));
+        bar->setRange(0, viewgeo::ScrollMaximum(drawn, viewport));
         bar->setPageStep(std::max(1, viewport));
         bar->setSingleStep(std::max(1, viewport / 20));
         bar->setValue(position);
@@ -336,6 +336,6 @@ void TImgView32::updateCursor(QPoint pos)
     }
     if (shape != m_shownCursor) {
         m_shownCursor = shape;
-        viewport()->setCursor(qtCursor(shape));
+        viewport()->setCursor(QtCursor(shape));
     }
 }

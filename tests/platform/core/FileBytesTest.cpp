@@ -17,7 +17,7 @@ namespace {
 class FileBytes : public testing::Test
 {
 protected:
-    std::string Write(const std::string& name, const std::string& bytes) const
+    std::string write(const std::string& name, const std::string& bytes) const
     {
         const std::string path = m_dir.filePath(QString::fromStdString(name)).toStdString();
         std::ofstream out(path, std::ios::binary);
@@ -32,13 +32,13 @@ TEST_F(FileBytes, ReadsEveryByteUnchanged)
 {
     const std::string bytes = "\xEF\xBB\xBF[A]\r\n\0\xFF\n"s + std::string(200000, 'x');
     std::string read = "stale";
-    ASSERT_TRUE(ReadFileBytes(Write("a.lng", bytes), 1u << 20, read));
+    ASSERT_TRUE(ReadFileBytes(write("a.lng", bytes), 1u << 20, read));
     EXPECT_EQ(read, bytes);
 }
 
 TEST_F(FileBytes, SizeLimitIsInclusive)
 {
-    const std::string path = Write("a.lng", std::string(100000, 'x'));
+    const std::string path = write("a.lng", std::string(100000, 'x'));
     std::string read;
     EXPECT_TRUE(ReadFileBytes(path, 100000, read));
     EXPECT_EQ(read.size(), 100000u);

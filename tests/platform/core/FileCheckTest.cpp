@@ -1,6 +1,7 @@
 // The one existing-file test: what counts as a file the program could open.
 
 #include "platform/core/FileCheck.h"
+#include "platform/core/Utf8Text.h"
 
 #include <gtest/gtest.h>
 
@@ -36,7 +37,7 @@ protected:
 
     std::string pathOf(const char* name) const
     {
-        return *name == '\0' ? std::string() : m_dir.filePath(QString::fromUtf8(name)).toUtf8().toStdString();
+        return *name == '\0' ? std::string() : platform::ToUtf8(m_dir.filePath(QString::fromUtf8(name)));
     }
 
     QTemporaryDir m_dir;

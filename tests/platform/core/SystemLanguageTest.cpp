@@ -47,7 +47,7 @@ struct EnvironmentCase
 };
 
 // Sets the environment of the case (nullptr: unset) and ends the process with the language id.
-[[noreturn]] void exitWithLanguageId(const EnvironmentCase& c)
+[[noreturn]] void ExitWithLanguageId(const EnvironmentCase& c)
 {
     const std::pair<const char*, const char*> variables[] = {
         {"LANGUAGE", c.language}, {"LC_ALL", c.lcAll}, {"LC_MESSAGES", c.lcMessages}, {"LANG", c.lang}};
@@ -78,7 +78,7 @@ TEST(SystemLanguageDeathTest, FollowsTheUsersInterfaceLanguage)
         {nullptr, nullptr, nullptr, "uk_UA.UTF-8", 0x22},
     };
     for (const EnvironmentCase& c : cases) {
-        EXPECT_EXIT(exitWithLanguageId(c), ::testing::ExitedWithCode(c.id), "")
+        EXPECT_EXIT(ExitWithLanguageId(c), ::testing::ExitedWithCode(c.id), "")
             << (c.language ? c.language : "-") << " " << (c.lcAll ? c.lcAll : "-") << " "
             << (c.lcMessages ? c.lcMessages : "-") << " " << (c.lang ? c.lang : "-");
     }

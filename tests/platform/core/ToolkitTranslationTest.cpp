@@ -8,7 +8,7 @@
 
 namespace {
 
-QString cancelText()
+QString CancelText()
 {
     return QCoreApplication::translate("QPlatformTheme", "Cancel");
 }
@@ -21,17 +21,17 @@ TEST(ToolkitTranslation, FollowsTheLanguageAndGoesBackToEnglish)
     QCoreApplication app(argc, argv);
 
     EXPECT_TRUE(UseToolkitTranslation(QLocale::Russian, ""));
-    EXPECT_EQ(cancelText(), QStringLiteral("Отмена"));
+    EXPECT_EQ(CancelText(), QStringLiteral("Отмена"));
     EXPECT_TRUE(UseToolkitTranslation(QLocale::German, ""));  // replaces, not adds
-    EXPECT_EQ(cancelText(), QStringLiteral("Abbrechen"));
+    EXPECT_EQ(CancelText(), QStringLiteral("Abbrechen"));
     for (QLocale::Language none : {QLocale::English, QLocale::AnyLanguage, QLocale::C}) {
         EXPECT_FALSE(UseToolkitTranslation(none, ""));
-        EXPECT_EQ(cancelText(), QStringLiteral("Cancel"));
+        EXPECT_EQ(CancelText(), QStringLiteral("Cancel"));
     }
     // A language Qt has no catalogue for leaves the English texts.
     EXPECT_TRUE(UseToolkitTranslation(QLocale::Russian, ""));
     EXPECT_FALSE(UseToolkitTranslation(QLocale::Zulu, ""));
-    EXPECT_EQ(cancelText(), QStringLiteral("Cancel"));
+    EXPECT_EQ(CancelText(), QStringLiteral("Cancel"));
 }
 
 } // namespace

@@ -26,16 +26,16 @@ protected:
         QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, m_root.path());
     }
 
-    QString File() const { return QString::fromStdString(UserSettingsFile()); }
+    QString settingsFile() const { return QString::fromStdString(UserSettingsFile()); }
 
-    void WriteRaw(const std::string& text) const
+    void writeRaw(const std::string& text) const
     {
         ASSERT_TRUE(QDir(m_root.path()).mkpath("VeloraLab"));
         std::ofstream out(UserSettingsFile(), std::ios::binary | std::ios::trunc);
         out << text;
     }
 
-    QStringList Listing() const
+    QStringList listing() const
     {
         QStringList all;
         for (const auto& dir : {m_root.path(), m_root.path() + "/VeloraLab"})
@@ -48,7 +48,7 @@ protected:
 
 TEST_F(UserRegistry, FileOfTheOrganisationAndApplication)
 {
-    EXPECT_EQ(File(), m_root.path() + "/VeloraLab/FaceVelora.conf");
+    EXPECT_EQ(settingsFile(), m_root.path() + "/VeloraLab/FaceVelora.conf");
 }
 
 TEST_F(UserRegistry, WriteCreatesAndReadFindsTheValue)
@@ -59,7 +59,7 @@ TEST_F(UserRegistry, WriteCreatesAndReadFindsTheValue)
     EXPECT_EQ(value, "/opt/lng/english.lng");
 
     // The key path's components are settings groups.
-    QFile file(File());
+    QFile file(settingsFile());
     ASSERT_TRUE(file.open(QIODevice::ReadOnly));
     const QByteArray text = file.readAll();
     EXPECT_TRUE(text.contains("[Software]")) << text.constData();
@@ -81,21 +81,21 @@ TEST_F(UserRegistry, ReadNeverCreatesAnything)
     std::string value = "stale";
     EXPECT_FALSE(ReadUserString(Key, "Language", value));
     EXPECT_EQ(value, "");
-    EXPECT_TRUE(Listing().isEmpty()) << Listing().join(", ").toStdString();
+    EXPECT_TRUE(listing().isEmpty()) << listing().join(", ").toStdString();
 }
 
 TEST_F(UserRegistry, ReadNeverChangesTheFile)
 {
-    WriteRaw("[Other]\nx=1\n");
-    const QStringList before = Listing();
+    writeRaw("[Other]\nx=1\n");
+    const QStringList before = listing();
     std::string value;
     EXPECT_FALSE(ReadUserString(Key, "Language", value));  // key missing
     EXPECT_TRUE(ReadUserString("Other", "Language", value));  // key there, value missing
     EXPECT_EQ(value, "");
-    QFile file(File());
+    QFile file(settingsFile());
     ASSERT_TRUE(file.open(QIODevice::ReadOnly));
     EXPECT_EQ(file.readAll(), "[Other]\nx=1\n");
-    EXPECT_EQ(Listing(), before);  // no lock or temporary files either
+    EXPECT_EQ(listing(), before);  // no lock or temporary files either
 }
 
 TEST_F(UserRegistry, ValuesOfAnotherTypeAreRefused)

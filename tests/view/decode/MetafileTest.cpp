@@ -99,7 +99,7 @@ class HelperFault : public testing::Test
 protected:
     void TearDown() override { qunsetenv(metafile_protocol::FaultVariable); }
 
-    static std::string FailureWith(const char* fault, const MetafileRenderOptions& options, qint64* elapsedMs)
+    static std::string failureWith(const char* fault, const MetafileRenderOptions& options, qint64* elapsedMs)
     {
         qputenv(metafile_protocol::FaultVariable, fault);
         QElapsedTimer timer;
@@ -114,7 +114,7 @@ protected:
         return "(no failure)";
     }
 
-    static MetafileRenderOptions Options(int timeoutMs)
+    static MetafileRenderOptions renderOptions(int timeoutMs)
     {
         MetafileRenderOptions options;
         options.helperPath = DefaultMetafileHelperPath();
@@ -147,23 +147,23 @@ TEST_F(HelperFault, AHangingHelperIsKilledAtTheTimeLimit)
 TEST_F(HelperFault, ACrashingHelperIsReported)
 {
     qint64 elapsed = 0;
-    EXPECT_EQ(FailureWith("crash", Options(5000), &elapsed), "The metafile could not be rendered: the renderer crashed.");
+    EXPECT_EQ(failureWith("crash", renderOptions(5000), &elapsed), "The metafile could not be rendered: the renderer crashed.");
 }
 
 TEST_F(HelperFault, AHelperOutOfMemoryIsStoppedAndReported)
 {
     qint64 elapsed = 0;
-    const std::string failure = FailureWith("exhaust-memory", Options(10000), &elapsed);
+    const std::string failure = failureWith("exhaust-memory", renderOptions(10000), &elapsed);
     EXPECT_EQ(failure.rfind("The metafile could not be rendered: ", 0), 0u) << failure;
     EXPECT_EQ(failure.find("exit code 99"), std::string::npos) << "the memory limit did not hold";
 }
 
 TEST_F(HelperFault, AMissingHelperIsReported)
 {
-    MetafileRenderOptions options = Options(5000);
+    MetafileRenderOptions options = renderOptions(5000);
     options.helperPath = QStringLiteral("/nonexistent/rovo-metafile");
     qint64 elapsed = 0;
-    const std::string failure = FailureWith("", options, &elapsed);
+    const std::string failure = failureWith("", options, &elapsed);
     EXPECT_EQ(failure.rfind("The metafile could not be rendered: the helper program \"/nonexistent/rovo-metafile\" could not be started", 0), 0u) << failure;
 }
 

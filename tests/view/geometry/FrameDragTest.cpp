@@ -10,7 +10,7 @@ using DS = DragState;
 
 namespace {
 
-void expectRect(const FloatRect& got, const FloatRect& want, const char* what)
+void ExpectRect(const FloatRect& got, const FloatRect& want, const char* what)
 {
     EXPECT_EQ(got.left, want.left) << what;
     EXPECT_EQ(got.top, want.top) << what;
@@ -46,10 +46,10 @@ TEST(ViewFrameDrag, MovesTheGrippedSidesAndStopsAtTheMinimum)
         {"none", DS::None, {5.0, 5.0}, Start},
     };
     for (const auto& c : cases)
-        expectRect(proposeFrameDrag(Start, c.state, c.delta, FrameLimits{}), c.expected, c.what);
+        ExpectRect(ProposeFrameDrag(Start, c.state, c.delta, FrameLimits{}), c.expected, c.what);
 
     const FrameLimits wide{8.0f, 3.0f};
-    expectRect(proposeFrameDrag(Start, DS::TopLeft, {100.0, 100.0}, wide),
+    ExpectRect(ProposeFrameDrag(Start, DS::TopLeft, {100.0, 100.0}, wide),
                {22.0f, 37.0f, 30.0f, 40.0f}, "other limits");
 }
 
@@ -58,19 +58,19 @@ TEST(ViewFrameDrag, MovesTheGrippedSidesAndStopsAtTheMinimum)
 TEST(ViewFrameDrag, ViewPixelsBecomePhotoPixelsAtZoom)
 {
     const ViewMapping m{{145, 200, 100, 2.0}, {129, 160, 80, 2.0}};
-    const FloatRect r = proposeFrameDrag(Start, DS::Right, m.layerDelta({10.0, 0.0}, LayerSpace::Photo),
+    const FloatRect r = ProposeFrameDrag(Start, DS::Right, m.layerDelta({10.0, 0.0}, LayerSpace::Photo),
                                            FrameLimits{});
     EXPECT_EQ(r.right - r.left, 25.0f);
 }
 
 TEST(ViewSameRect, ComparesAllEdges)
 {
-    EXPECT_TRUE(sameRect(Start, Start));
+    EXPECT_TRUE(SameRect(Start, Start));
     for (int edge = 0; edge < 4; ++edge) {
         FloatRect other = Start;
         float* edges[] = {&other.left, &other.top, &other.right, &other.bottom};
         *edges[edge] += 0.5f;
-        EXPECT_FALSE(sameRect(Start, other)) << edge;
+        EXPECT_FALSE(SameRect(Start, other)) << edge;
     }
 }
 
@@ -81,12 +81,12 @@ TEST(ViewFrameDragStep, TheHookMayChangeTheProposal)
     const FloatRect current{12.0f, 20.0f, 30.0f, 40.0f};
     std::vector<DS> seen;
     const auto plain = [&](const FloatRect& start, FloatRect&, DS state) {
-        expectRect(start, Start, "start");
+        ExpectRect(start, Start, "start");
         seen.push_back(state);
     };
-    const auto next = frameDragStep(Start, current, DS::Left, {5.0, 0.0}, FrameLimits{}, plain);
+    const auto next = FrameDragStep(Start, current, DS::Left, {5.0, 0.0}, FrameLimits{}, plain);
     ASSERT_TRUE(next.has_value());
-    expectRect(*next, {15.0f, 20.0f, 30.0f, 40.0f}, "applied as proposed");
+    ExpectRect(*next, {15.0f, 20.0f, 30.0f, 40.0f}, "applied as proposed");
     EXPECT_EQ(seen, std::vector<DS>{DS::Left});
 
     // A hook that mirrors a left-side drag on the right side.
@@ -94,11 +94,11 @@ TEST(ViewFrameDragStep, TheHookMayChangeTheProposal)
         if (state == DS::Left)
             proposed.right = start.right + (start.left - proposed.left);
     };
-    const auto symmetric = frameDragStep(Start, current, DS::Left, {-5.0, 0.0}, FrameLimits{}, ctrl);
+    const auto symmetric = FrameDragStep(Start, current, DS::Left, {-5.0, 0.0}, FrameLimits{}, ctrl);
     ASSERT_TRUE(symmetric.has_value());
-    expectRect(*symmetric, {5.0f, 20.0f, 35.0f, 40.0f}, "changed by the hook");
+    ExpectRect(*symmetric, {5.0f, 20.0f, 35.0f, 40.0f}, "changed by the hook");
 
     const auto keep = [&](const FloatRect&, FloatRect& proposed, DS) { proposed = current; };
-    EXPECT_FALSE(frameDragStep(Start, current, DS::Move, {3.0, 3.0}, FrameLimits{}, keep).has_value());
-    EXPECT_FALSE(frameDragStep(Start, current, DS::Left, {2.0, 0.0}, FrameLimits{}, plain).has_value());
+    EXPECT_FALSE(FrameDragStep(Start, current, DS::Move, {3.0, 3.0}, FrameLimits{}, keep).has_value());
+    EXPECT_FALSE(FrameDragStep(Start, current, DS::Left, {2.0, 0.0}, FrameLimits{}, plain).has_value());
 }

@@ -27,20 +27,20 @@ struct Photo
     ConstPixels32 view() const { return {pixels.data(), width, height, width}; }
 };
 
-ViewMapping mappingFor(const Photo& photo, ScaleMode mode, float scale, Size client, int scrollX = 0,
+ViewMapping MappingFor(const Photo& photo, ScaleMode mode, float scale, Size client, int scrollX = 0,
                        int scrollY = 0)
 {
     const Size size{photo.width, photo.height};
     const ViewInput in{size, client, mode, scale, ScrollBarPolicy::Never, 0, 0};
-    ViewLayout layout = layoutView(in, ViewLayout{}, ScrollRule::Centre);
+    ViewLayout layout = LayoutView(in, ViewLayout{}, ScrollRule::Centre);
     layout.scrollX = scrollX;
     layout.scrollY = scrollY;
-    layout = layoutView(in, layout, ScrollRule::Clamp);
+    layout = LayoutView(in, layout, ScrollRule::Clamp);
     return ViewMapping::fromLayout(layout, size, mode, scale);
 }
 
 // Samples `target` and checks each pixel against the mapping's own photoPixelAt.
-void expectDrawnAsMapped(const Photo& photo, const ViewMapping& m, const PixelRect& target,
+void ExpectDrawnAsMapped(const Photo& photo, const ViewMapping& m, const PixelRect& target,
                          const char* what)
 {
     const int w = target.right - target.left;
@@ -71,22 +71,22 @@ TEST(ViewNearestSampler, DrawsThePixelTheMappingNames)
         PixelRect target;
     } cases[] = {
         // 7 x 5 at scale 3: drawn 21 x 15 at (10, 12) in 41 x 40.
-        {"enlarged, whole", small, mappingFor(small, ScaleMode::smScale, 3.0f, {41, 40}), {10, 12, 31, 27}},
-        {"enlarged, a part", small, mappingFor(small, ScaleMode::smScale, 3.0f, {41, 40}), {14, 13, 20, 26}},
-        {"enlarged by a fraction", small, mappingFor(small, ScaleMode::smScale, 2.6f, {41, 40}), {11, 13, 29, 26}},
-        {"actual pixels", large, mappingFor(large, ScaleMode::smScale, 1.0f, {100, 80}, 40, 30), {0, 0, 100, 80}},
-        {"fitted (reduced)", large, mappingFor(large, ScaleMode::smResize, 1.0f, {97, 61}), {2, 0, 94, 61}},
-        {"scrolled, scale 20", large, mappingFor(large, ScaleMode::smScale, 20.0f, {90, 70}, 3001, 1999),
+        {"enlarged, whole", small, MappingFor(small, ScaleMode::smScale, 3.0f, {41, 40}), {10, 12, 31, 27}},
+        {"enlarged, a part", small, MappingFor(small, ScaleMode::smScale, 3.0f, {41, 40}), {14, 13, 20, 26}},
+        {"enlarged by a fraction", small, MappingFor(small, ScaleMode::smScale, 2.6f, {41, 40}), {11, 13, 29, 26}},
+        {"actual pixels", large, MappingFor(large, ScaleMode::smScale, 1.0f, {100, 80}, 40, 30), {0, 0, 100, 80}},
+        {"fitted (reduced)", large, MappingFor(large, ScaleMode::smResize, 1.0f, {97, 61}), {2, 0, 94, 61}},
+        {"scrolled, scale 20", large, MappingFor(large, ScaleMode::smScale, 20.0f, {90, 70}, 3001, 1999),
          {0, 0, 90, 70}},
     };
     for (const auto& c : cases)
-        expectDrawnAsMapped(c.photo, c.m, c.target, c.what);
+        ExpectDrawnAsMapped(c.photo, c.m, c.target, c.what);
 }
 
 TEST(ViewNearestSampler, ScaleTwoRepeatsEachPixelTwice)
 {
     const Photo photo(4, 3);
-    const ViewMapping m = mappingFor(photo, ScaleMode::smScale, 2.0f, {8, 6});
+    const ViewMapping m = MappingFor(photo, ScaleMode::smScale, 2.0f, {8, 6});
     std::vector<std::uint32_t> out(48, 0u);
     NearestSampler().sample(photo.view(), m, {0, 0, 8, 6}, {out.data(), 8, 6, 8});
     for (int j = 0; j < 6; ++j)
@@ -97,7 +97,7 @@ TEST(ViewNearestSampler, ScaleTwoRepeatsEachPixelTwice)
 TEST(ViewNearestSampler, OffThePhotoTakesTheEdgeAndEmptyDrawsNothing)
 {
     const Photo photo(4, 3);
-    const ViewMapping m = mappingFor(photo, ScaleMode::smScale, 1.0f, {4, 3});
+    const ViewMapping m = MappingFor(photo, ScaleMode::smScale, 1.0f, {4, 3});
     std::vector<std::uint32_t> out(4, 0u);
     NearestSampler sampler;
     sampler.sample(photo.view(), m, {-2, 5, 2, 6}, {out.data(), 4, 1, 4});

@@ -22,15 +22,15 @@ TEST(ViewGripFlags, StatesAndSidesConvertBothWays)
         {DS::BottomLeft, GripBottom | GripLeft}, {DS::BottomRight, GripBottom | GripRight},
     };
     for (const auto& c : cases) {
-        EXPECT_EQ(gripsOf(c.state), c.grips);
-        EXPECT_EQ(resizeStateOf(c.grips), c.state);
+        EXPECT_EQ(GripsOf(c.state), c.grips);
+        EXPECT_EQ(ResizeStateOf(c.grips), c.state);
     }
-    EXPECT_EQ(gripsOf(DS::None), GripNone);
-    EXPECT_EQ(gripsOf(DS::Move), GripNone);
+    EXPECT_EQ(GripsOf(DS::None), GripNone);
+    EXPECT_EQ(GripsOf(DS::Move), GripNone);
     const GripFlags invalid[] = {GripNone, GripLeft | GripRight, GripTop | GripBottom,
                           GripLeft | GripTop | GripRight, GripLeft | GripTop | GripRight | GripBottom};
     for (GripFlags bad : invalid)
-        EXPECT_EQ(resizeStateOf(bad), DS::None) << bad;
+        EXPECT_EQ(ResizeStateOf(bad), DS::None) << bad;
 }
 
 // A frame shown over view pixels 100..200 x 100..150: the right and bottom grips lie on the last
@@ -52,26 +52,26 @@ TEST(ViewFrameDragStateAt, GripsToleranceAndOrder)
         {{300, 125}, DS::None}, {{150, 151 + 4}, DS::None},
     };
     for (const auto& c : cases)
-        EXPECT_EQ(frameDragStateAt(shown, c.p), c.state) << c.p.x << "," << c.p.y;
+        EXPECT_EQ(FrameDragStateAt(shown, c.p), c.state) << c.p.x << "," << c.p.y;
 }
 
 TEST(ViewFrameDragStateAt, OverlappingGripsGoInOrder)
 {
     // A frame two pixels wide and high: every grip reaches everywhere; bottom-right is tried first.
-    EXPECT_EQ(frameDragStateAt({10, 10, 12, 12}, {10, 10}), DS::BottomRight);
+    EXPECT_EQ(FrameDragStateAt({10, 10, 12, 12}, {10, 10}), DS::BottomRight);
     // 20 pixels high: near the top-left corner but also within reach of the left middle (y 19).
-    EXPECT_EQ(frameDragStateAt({10, 10, 100, 30}, {10, 14}), DS::TopLeft);
-    EXPECT_EQ(frameDragStateAt({10, 10, 100, 30}, {10, 15}), DS::Left);
+    EXPECT_EQ(FrameDragStateAt({10, 10, 100, 30}, {10, 14}), DS::TopLeft);
+    EXPECT_EQ(FrameDragStateAt({10, 10, 100, 30}, {10, 15}), DS::Left);
     // Corner grips come before side grips, bottom before top.
-    EXPECT_EQ(frameDragStateAt({10, 10, 100, 16}, {99, 12}), DS::BottomRight);
+    EXPECT_EQ(FrameDragStateAt({10, 10, 100, 16}, {99, 12}), DS::BottomRight);
 }
 
 TEST(ViewFrameDragStateAt, ReachFollowsTheHandleSize)
 {
     const PixelRect shown{100, 100, 201, 151};
-    EXPECT_EQ(frameDragStateAt(shown, {202, 152}, 1), DS::BottomRight);
-    EXPECT_EQ(frameDragStateAt(shown, {203, 150}, 1), DS::None);
-    EXPECT_EQ(frameDragStateAt(shown, {207, 150}, 6), DS::BottomRight);
+    EXPECT_EQ(FrameDragStateAt(shown, {202, 152}, 1), DS::BottomRight);
+    EXPECT_EQ(FrameDragStateAt(shown, {203, 150}, 1), DS::None);
+    EXPECT_EQ(FrameDragStateAt(shown, {207, 150}, 6), DS::BottomRight);
 }
 
 TEST(ViewCursorFor, ShowsTheResizeDirection)
@@ -86,5 +86,5 @@ TEST(ViewCursorFor, ShowsTheResizeDirection)
         {DS::BottomLeft, CursorShape::SizeTopRightBottomLeft},
     };
     for (const auto& c : cases)
-        EXPECT_EQ(cursorFor(c.state), c.cursor) << static_cast<int>(c.state);
+        EXPECT_EQ(CursorFor(c.state), c.cursor) << static_cast<int>(c.state);
 }

@@ -10,7 +10,7 @@ namespace {
 constexpr Size MainView{491, 418};
 constexpr int Bar = 17;
 
-ViewInput input(Size photo, ScaleMode mode, float scale, Size client = MainView,
+ViewInput Input(Size photo, ScaleMode mode, float scale, Size client = MainView,
                 ScrollBarPolicy bars = ScrollBarPolicy::Automatic)
 {
     return ViewInput{photo, client, mode, scale, bars, Bar, Bar};
@@ -50,21 +50,21 @@ TEST(ViewDrawnSize, BothModesFromTable)
          {MaxDrawnLength, MaxDrawnLength}},
     };
     for (const auto& c : cases)
-        EXPECT_EQ(drawnSize(c.mode, c.scale, c.photo, c.viewport), c.drawn) << c.what;
+        EXPECT_EQ(DrawnSize(c.mode, c.scale, c.photo, c.viewport), c.drawn) << c.what;
 }
 
 TEST(ViewScrollPosition, ClampCentreAndKeepMiddle)
 {
-    EXPECT_EQ(scrollMaximum(1000, 400), 600);
-    EXPECT_EQ(scrollMaximum(300, 400), 0);
+    EXPECT_EQ(ScrollMaximum(1000, 400), 600);
+    EXPECT_EQ(ScrollMaximum(300, 400), 0);
     const struct { int position, drawn, viewport, clamped; } clamps[] = {
         {-5, 1000, 400, 0}, {250, 1000, 400, 250}, {601, 1000, 400, 600}, {50, 300, 400, 0},
     };
     for (const auto& c : clamps)
-        EXPECT_EQ(clampScroll(c.position, c.drawn, c.viewport), c.clamped) << c.position;
+        EXPECT_EQ(ClampScroll(c.position, c.drawn, c.viewport), c.clamped) << c.position;
 
-    EXPECT_EQ(centredScroll(1000, 400), 300);
-    EXPECT_EQ(centredScroll(300, 400), 0);
+    EXPECT_EQ(CentredScroll(1000, 400), 300);
+    EXPECT_EQ(CentredScroll(300, 400), 0);
 
     const struct {
         const char* what;
@@ -78,17 +78,17 @@ TEST(ViewScrollPosition, ClampCentreAndKeepMiddle)
         {"viewport changes with the bars", 300, 400, 1000, 383, 2000, 809},  // r = 0.5, 808.5
     };
     for (const auto& k : keeps) {
-        EXPECT_EQ(keepMiddleScroll(k.oldScroll, k.oldViewport, k.oldDrawn, k.newViewport, k.newDrawn),
+        EXPECT_EQ(KeepMiddleScroll(k.oldScroll, k.oldViewport, k.oldDrawn, k.newViewport, k.newDrawn),
                   k.expected) << k.what;
     }
 }
 
 TEST(ViewPlacement, CentredWhenSmallerScrolledWhenLarger)
 {
-    EXPECT_EQ(placementOffset(327, 418, 0), 45);
-    EXPECT_EQ(placementOffset(100, 491, 7), 195);  // the scroll position plays no part
-    EXPECT_EQ(placementOffset(491, 491, 0), 0);
-    EXPECT_EQ(placementOffset(1000, 400, 250), -250);
+    EXPECT_EQ(PlacementOffset(327, 418, 0), 45);
+    EXPECT_EQ(PlacementOffset(100, 491, 7), 195);  // the scroll position plays no part
+    EXPECT_EQ(PlacementOffset(491, 491, 0), 0);
+    EXPECT_EQ(PlacementOffset(1000, 400, 250), -250);
 }
 
 TEST(ViewLayoutOf, BarsViewportAndOffsets)
@@ -98,47 +98,47 @@ TEST(ViewLayoutOf, BarsViewportAndOffsets)
         ViewInput in;
         ViewLayout expected;
     } cases[] = {
-        {"100 x 80 at scale 1: centred, no bars", input({100, 80}, ScaleMode::smScale, 1.0f),
+        {"100 x 80 at scale 1: centred, no bars", Input({100, 80}, ScaleMode::smScale, 1.0f),
          {false, MainView, {100, 80}, 0, 0, 195, 169}},
-        {"300 x 200 fitted: centred vertically", input({300, 200}, ScaleMode::smResize, 1.0f),
+        {"300 x 200 fitted: centred vertically", Input({300, 200}, ScaleMode::smResize, 1.0f),
          {false, MainView, {491, 327}, 0, 0, 0, 45}},
-        {"fit never needs bars", input({6000, 4000}, ScaleMode::smResize, 1.0f),
+        {"fit never needs bars", Input({6000, 4000}, ScaleMode::smResize, 1.0f),
          {false, MainView, {491, 327}, 0, 0, 0, 45}},
-        {"wider only: both bars", input({600, 300}, ScaleMode::smScale, 1.0f),
+        {"wider only: both bars", Input({600, 300}, ScaleMode::smScale, 1.0f),
          {true, {474, 401}, {600, 300}, 63, 0, -63, 50}},
         {"wider, and higher than the reduced viewport",
-         input({600, 410}, ScaleMode::smScale, 1.0f),
+         Input({600, 410}, ScaleMode::smScale, 1.0f),
          {true, {474, 401}, {600, 410}, 63, 5, -63, -5}},
-        {"exactly the client size: no bars", input({491, 418}, ScaleMode::smScale, 1.0f),
+        {"exactly the client size: no bars", Input({491, 418}, ScaleMode::smScale, 1.0f),
          {false, MainView, {491, 418}, 0, 0, 0, 0}},
         {"never shows bars, still scrolls",
-         input({600, 300}, ScaleMode::smScale, 1.0f, {233, 241}, ScrollBarPolicy::Never),
+         Input({600, 300}, ScaleMode::smScale, 1.0f, {233, 241}, ScrollBarPolicy::Never),
          {false, {233, 241}, {600, 300}, 184, 30, -184, -30}},
-        {"empty photo", input({0, 0}, ScaleMode::smResize, 1.0f),
+        {"empty photo", Input({0, 0}, ScaleMode::smResize, 1.0f),
          {false, MainView, {0, 0}, 0, 0, 245, 209}},
     };
     for (const auto& c : cases)
-        EXPECT_EQ(layoutView(c.in, ViewLayout{}, ScrollRule::Centre), c.expected) << c.what;
+        EXPECT_EQ(LayoutView(c.in, ViewLayout{}, ScrollRule::Centre), c.expected) << c.what;
 }
 
 TEST(ViewLayoutOf, ScrollRulesCarryThePositionOver)
 {
-    const ViewInput one = input({1000, 1000}, ScaleMode::smScale, 1.0f, {400, 400},
+    const ViewInput one = Input({1000, 1000}, ScaleMode::smScale, 1.0f, {400, 400},
                                 ScrollBarPolicy::Never);
-    ViewLayout l = layoutView(one, ViewLayout{}, ScrollRule::Centre);
+    ViewLayout l = LayoutView(one, ViewLayout{}, ScrollRule::Centre);
     EXPECT_EQ(l.scrollX, 300);
 
     l.scrollX = 100;  // the user scrolled left; the middle shows photo x 300
     ViewInput two = one;
     two.scale = 2.0f;
-    const ViewLayout zoomed = layoutView(two, l, ScrollRule::KeepMiddle);
+    const ViewLayout zoomed = LayoutView(two, l, ScrollRule::KeepMiddle);
     EXPECT_EQ(zoomed.scrollX, 400);  // photo x 300 at the middle again: 2 x 300 - 200
     EXPECT_EQ(zoomed.offsetX, -400);
 
-    const ViewLayout recentred = layoutView(two, zoomed, ScrollRule::Centre);
+    const ViewLayout recentred = LayoutView(two, zoomed, ScrollRule::Centre);
     EXPECT_EQ(recentred.scrollX, 800);
 
     ViewInput wider = two;
     wider.client = {1900, 400};
-    EXPECT_EQ(layoutView(wider, recentred, ScrollRule::Clamp).scrollX, 100);
+    EXPECT_EQ(LayoutView(wider, recentred, ScrollRule::Clamp).scrollX, 100);
 }

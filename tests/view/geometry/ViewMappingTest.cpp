@@ -9,14 +9,14 @@ using namespace viewgeo;
 
 namespace {
 
-ViewMapping mappingFor(Size photo, ScaleMode mode, float scale, Size client, int scrollX = 0,
+ViewMapping MappingFor(Size photo, ScaleMode mode, float scale, Size client, int scrollX = 0,
                        int scrollY = 0)
 {
     const ViewInput in{photo, client, mode, scale, ScrollBarPolicy::Never, 0, 0};
-    ViewLayout previous = layoutView(in, ViewLayout{}, ScrollRule::Centre);
+    ViewLayout previous = LayoutView(in, ViewLayout{}, ScrollRule::Centre);
     previous.scrollX = scrollX;
     previous.scrollY = scrollY;
-    const ViewLayout layout = layoutView(in, previous, ScrollRule::Clamp);
+    const ViewLayout layout = LayoutView(in, previous, ScrollRule::Clamp);
     return ViewMapping::fromLayout(layout, photo, mode, scale);
 }
 
@@ -31,17 +31,17 @@ TEST(ViewMapping, PointsAtKnownPlaces)
         PointF view;
     } cases[] = {
         // 100 x 80 at scale 2 in 491 x 418: drawn 200 x 160 at (145, 129).
-        {"centred at scale 2", mappingFor({100, 80}, ScaleMode::smScale, 2.0f, {491, 418}),
+        {"centred at scale 2", MappingFor({100, 80}, ScaleMode::smScale, 2.0f, {491, 418}),
          {10.0, 10.0}, {165.0, 149.0}},
-        {"photo origin", mappingFor({100, 80}, ScaleMode::smScale, 2.0f, {491, 418}),
+        {"photo origin", MappingFor({100, 80}, ScaleMode::smScale, 2.0f, {491, 418}),
          {0.0, 0.0}, {145.0, 129.0}},
-        {"scrolled", mappingFor({1000, 1000}, ScaleMode::smScale, 1.0f, {400, 400}, 300, 50),
+        {"scrolled", MappingFor({1000, 1000}, ScaleMode::smScale, 1.0f, {400, 400}, 300, 50),
          {300.0, 50.0}, {0.0, 0.0}},
         // 300 x 200 fitted: drawn 491 x 327 at (0, 45).
-        {"fitted", mappingFor({300, 200}, ScaleMode::smResize, 1.0f, {491, 418}),
+        {"fitted", MappingFor({300, 200}, ScaleMode::smResize, 1.0f, {491, 418}),
          {300.0, 200.0}, {491.0, 372.0}},
         // 300 x 200 at the floor scale is drawn 0 x 0: the nominal scale keeps the mapping.
-        {"shrunk to nothing", mappingFor({300, 200}, ScaleMode::smScale, 0.001f, {491, 418}),
+        {"shrunk to nothing", MappingFor({300, 200}, ScaleMode::smScale, 0.001f, {491, 418}),
          {1000.0, 2000.0}, {246.0, 211.0}},
     };
     for (const auto& c : cases) {
@@ -60,10 +60,10 @@ TEST(ViewMapping, RectanglesRoundTrip)
     // Stored as floats, view coordinates keep about 7 digits: the tolerance is one float step of
     // the view coordinate, in photo pixels.
     const struct { ViewMapping m; float tolerance; } maps[] = {
-        {mappingFor({100, 80}, ScaleMode::smScale, 2.0f, {491, 418}), 1e-4f},
-        {mappingFor({300, 200}, ScaleMode::smResize, 1.0f, {491, 418}), 1e-4f},
-        {mappingFor({6000, 4000}, ScaleMode::smScale, 20.0f, {491, 418}, 70000, 41000), 1e-3f},
-        {mappingFor({3000, 2000}, ScaleMode::smScale, 0.001f, {491, 418}), 2e-2f},
+        {MappingFor({100, 80}, ScaleMode::smScale, 2.0f, {491, 418}), 1e-4f},
+        {MappingFor({300, 200}, ScaleMode::smResize, 1.0f, {491, 418}), 1e-4f},
+        {MappingFor({6000, 4000}, ScaleMode::smScale, 20.0f, {491, 418}, 70000, 41000), 1e-3f},
+        {MappingFor({3000, 2000}, ScaleMode::smScale, 0.001f, {491, 418}), 2e-2f},
     };
     const FloatRect photo{12.5f, 7.25f, 40.0f, 33.75f};
     for (const auto& c : maps) {
@@ -88,7 +88,7 @@ TEST(ViewMapping, PixelUnderAViewPixelIsTheFloorOfTheMapping)
         for (int v = -50; v < 600; ++v)
             ASSERT_EQ(m.pixelAt(v), static_cast<int>(std::floor(m.toImage(v)))) << a.drawn << " " << v;
     }
-    const ViewMapping m = mappingFor({100, 80}, ScaleMode::smScale, 2.0f, {491, 418});
+    const ViewMapping m = MappingFor({100, 80}, ScaleMode::smScale, 2.0f, {491, 418});
     EXPECT_EQ(m.photoPixelAt({165, 149}), (PixelPoint{10, 10}));
     EXPECT_EQ(m.photoPixelAt({166, 150}), (PixelPoint{10, 10}));
     EXPECT_EQ(m.photoPixelAt({167, 151}), (PixelPoint{11, 11}));
@@ -97,7 +97,7 @@ TEST(ViewMapping, PixelUnderAViewPixelIsTheFloorOfTheMapping)
 
 TEST(ViewMapping, LayerSpaces)
 {
-    const ViewMapping m = mappingFor({100, 80}, ScaleMode::smScale, 2.0f, {491, 418});
+    const ViewMapping m = MappingFor({100, 80}, ScaleMode::smScale, 2.0f, {491, 418});
     const FloatRect r{10.0f, 20.0f, 30.0f, 40.0f};
     const FloatRect inView = m.layerToView(r, LayerSpace::Photo);
     EXPECT_EQ(inView.left, 165.0f);
@@ -121,7 +121,7 @@ TEST(ViewPixelRect, EdgesRoundedToThePixelsShown)
         {{1e20f, 0.0f, 5.0f, 1.0f}, {5, 0, 1 << 30, 1}},
     };
     for (const auto& c : cases)
-        EXPECT_EQ(toPixelRect(c.view), c.shown) << c.view.left;
+        EXPECT_EQ(ToPixelRect(c.view), c.shown) << c.view.left;
     const PixelRect r{10, 20, 30, 40};
     EXPECT_TRUE(r.contains({10, 20}));
     EXPECT_TRUE(r.contains({29, 39}));

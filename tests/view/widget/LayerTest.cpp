@@ -14,7 +14,7 @@ namespace {
 constexpr QRgb Red = 0xffff0000;
 constexpr QRgb Blue = 0xff0000ff;
 
-bool near(QRgb a, QRgb b, int tolerance = 1)
+bool Near(QRgb a, QRgb b, int tolerance = 1)
 {
     return std::abs(qRed(a) - qRed(b)) <= tolerance && std::abs(qGreen(a) - qGreen(b)) <= tolerance
         && std::abs(qBlue(a) - qBlue(b)) <= tolerance;
@@ -32,16 +32,16 @@ protected:
         ViewFixture::SetUp();
         QImage white(100, 80, QImage::Format_RGB32);
         white.fill(Qt::white);
-        view->setBitmap(white);
-        view->setScale(2.0f);
-        red = picture(Red, {10.0f, 10.0f, 30.0f, 30.0f});
-        blue = picture(Blue, {20.0f, 20.0f, 40.0f, 40.0f});
+        m_view->setBitmap(white);
+        m_view->setScale(2.0f);
+        m_red = picture(Red, {10.0f, 10.0f, 30.0f, 30.0f});
+        m_blue = picture(Blue, {20.0f, 20.0f, 40.0f, 40.0f});
     }
 
     PictureLayer* picture(QRgb colour, viewgeo::FloatRect location)
     {
-        auto* layer = new PictureLayer(view);
-        layer->setPicture(solidPicture(8, 8, QColor::fromRgb(colour)));
+        auto* layer = new PictureLayer(m_view);
+        layer->setPicture(SolidPicture(8, 8, QColor::fromRgb(colour)));
         layer->setLocation(location);
         return layer;
     }
@@ -51,45 +51,45 @@ protected:
     static constexpr QPoint BlueOnly{220, 205};
     static constexpr QPoint PhotoOnly{300, 250};
 
-    PictureLayer* red = nullptr;
-    PictureLayer* blue = nullptr;
+    PictureLayer* m_red = nullptr;
+    PictureLayer* m_blue = nullptr;
 };
 
 TEST_F(ViewLayers, LaterLayersLieOnTopAndBringToFrontReorders)
 {
-    EXPECT_EQ(view->layerCount(), 2);
-    EXPECT_EQ(red->index(), 0);
+    EXPECT_EQ(m_view->layerCount(), 2);
+    EXPECT_EQ(m_red->index(), 0);
     QImage s = shot();
     EXPECT_EQ(s.pixel(RedOnly), Red);
     EXPECT_EQ(s.pixel(Overlap), Blue);
     EXPECT_EQ(s.pixel(BlueOnly), Blue);
     EXPECT_EQ(s.pixel(PhotoOnly), 0xffffffff);
 
-    red->bringToFront();
-    EXPECT_EQ(red->index(), 1);
+    m_red->bringToFront();
+    EXPECT_EQ(m_red->index(), 1);
     EXPECT_EQ(shot().pixel(Overlap), Red);
 
-    red->setVisible(false);
+    m_red->setVisible(false);
     EXPECT_EQ(shot().pixel(Overlap), Blue);
     EXPECT_EQ(shot().pixel(RedOnly), 0xffffffff);
 }
 
 TEST_F(ViewLayers, MasterOpacityMultipliesThePicturesOwnAlpha)
 {
-    blue->setMasterOpacity(70);
+    m_blue->setMasterOpacity(70);
     QImage s = shot();
-    EXPECT_TRUE(near(s.pixel(BlueOnly), qRgb(185, 185, 255))) << std::hex << s.pixel(BlueOnly);
-    EXPECT_TRUE(near(s.pixel(Overlap), qRgb(185, 0, 70))) << std::hex << s.pixel(Overlap);
+    EXPECT_TRUE(Near(s.pixel(BlueOnly), qRgb(185, 185, 255))) << std::hex << s.pixel(BlueOnly);
+    EXPECT_TRUE(Near(s.pixel(Overlap), qRgb(185, 0, 70))) << std::hex << s.pixel(Overlap);
 
     // Half-transparent pixels at half master opacity: a quarter of the colour.
-    blue->setPicture(solidPicture(8, 8, QColor(0, 0, 255, 128)));
-    blue->setMasterOpacity(128);
-    EXPECT_TRUE(near(shot().pixel(BlueOnly), qRgb(191, 191, 255), 2)) << std::hex << shot().pixel(BlueOnly);
+    m_blue->setPicture(SolidPicture(8, 8, QColor(0, 0, 255, 128)));
+    m_blue->setMasterOpacity(128);
+    EXPECT_TRUE(Near(shot().pixel(BlueOnly), qRgb(191, 191, 255), 2)) << std::hex << shot().pixel(BlueOnly);
 
-    blue->setMasterOpacity(0);
+    m_blue->setMasterOpacity(0);
     EXPECT_EQ(shot().pixel(BlueOnly), 0xffffffff);
-    blue->setMasterOpacity(999);
-    EXPECT_EQ(blue->masterOpacity(), 255);
+    m_blue->setMasterOpacity(999);
+    EXPECT_EQ(m_blue->masterOpacity(), 255);
 }
 
 TEST_F(ViewLayers, PicturesAreStretchedNearestNeighbour)
@@ -97,7 +97,7 @@ TEST_F(ViewLayers, PicturesAreStretchedNearestNeighbour)
     QImage twoColours(2, 1, QImage::Format_ARGB32);
     twoColours.setPixel(0, 0, Red);
     twoColours.setPixel(1, 0, Blue);
-    red->setPicture(twoColours);
+    m_red->setPicture(twoColours);
     const QImage s = shot();  // red spans view x 165..205
     EXPECT_EQ(s.pixel(166, 160), Red);
     EXPECT_EQ(s.pixel(184, 160), Red);
@@ -107,18 +107,18 @@ TEST_F(ViewLayers, PicturesAreStretchedNearestNeighbour)
 
 TEST_F(ViewLayers, ViewSpaceLayersIgnoreZoomAndScrolling)
 {
-    red->setSpace(viewgeo::LayerSpace::View);
-    red->setLocation({0.0f, 0.0f, 491.0f, 1.0f});  // a line along the top, like the cross lines
+    m_red->setSpace(viewgeo::LayerSpace::View);
+    m_red->setLocation({0.0f, 0.0f, 491.0f, 1.0f});  // a line along the top, like the cross lines
     for (float scale : {2.0f, 5.0f}) {
-        view->setScale(scale);
-        view->scrollBy(33, 33);
+        m_view->setScale(scale);
+        m_view->scrollBy(33, 33);
         const QImage s = shot();
         EXPECT_EQ(s.pixel(10, 0), Red) << scale;
         EXPECT_EQ(s.pixel(300, 0), Red) << scale;
         EXPECT_NE(s.pixel(10, 1), Red) << scale;
     }
     // Photo-space layers follow: at scale 5 the blue square starts at photo (20, 20).
-    EXPECT_EQ(shot().pixel(view->photoToView(QPointF(21.0, 21.0)).toPoint()), Blue);
+    EXPECT_EQ(shot().pixel(m_view->photoToView(QPointF(21.0, 21.0)).toPoint()), Blue);
 }
 
 TEST_F(ViewLayers, PressesGoToTheTopmostLayerThatTakesThem)
@@ -137,14 +137,14 @@ TEST_F(ViewLayers, PressesGoToTheTopmostLayerThatTakesThem)
         {"no layer there", true, true, true, PhotoOnly, 0},
     };
     for (const auto& c : cases) {
-        red->setTakesPresses(c.redTakes);
-        blue->setTakesPresses(c.blueTakes);
-        blue->setVisible(c.blueDrawn);
-        ViewLayer* const expected[] = {nullptr, red, blue};
-        QSignalSpy downs(view, &TImgView32::mouseDown);
-        QSignalSpy layerDowns(view, &TImgView32::layerMouseDown);
-        QSignalSpy blueOwn(blue, &ViewLayer::mouseDown);
-        QSignalSpy ups(view, &TImgView32::mouseUp);
+        m_red->setTakesPresses(c.redTakes);
+        m_blue->setTakesPresses(c.blueTakes);
+        m_blue->setVisible(c.blueDrawn);
+        ViewLayer* const expected[] = {nullptr, m_red, m_blue};
+        QSignalSpy downs(m_view, &TImgView32::mouseDown);
+        QSignalSpy layerDowns(m_view, &TImgView32::layerMouseDown);
+        QSignalSpy blueOwn(m_blue, &ViewLayer::mouseDown);
+        QSignalSpy ups(m_view, &TImgView32::mouseUp);
         press(c.at, Qt::RightButton, Qt::ShiftModifier);
         release(c.at, Qt::RightButton);
         ASSERT_EQ(downs.size(), 1) << c.what;
@@ -164,38 +164,38 @@ TEST_F(ViewLayers, PressesGoToTheTopmostLayerThatTakesThem)
 
 TEST_F(ViewLayers, DestroyedLayersLeaveTheListWithNotice)
 {
-    const QPointer<PictureLayer> watched(blue);
-    QSignalSpy removed(view, &TImgView32::layerRemoved);
-    view->deleteLayer(blue);
+    const QPointer<PictureLayer> watched(m_blue);
+    QSignalSpy removed(m_view, &TImgView32::layerRemoved);
+    m_view->deleteLayer(m_blue);
     EXPECT_TRUE(watched.isNull());
     ASSERT_EQ(removed.size(), 1);
-    EXPECT_EQ(removed[0][0].value<ViewLayer*>(), static_cast<ViewLayer*>(blue));
-    EXPECT_EQ(view->layerCount(), 1);
-    EXPECT_EQ(view->pressTargetAt(Overlap), red);
+    EXPECT_EQ(removed[0][0].value<ViewLayer*>(), static_cast<ViewLayer*>(m_blue));
+    EXPECT_EQ(m_view->layerCount(), 1);
+    EXPECT_EQ(m_view->pressTargetAt(Overlap), m_red);
     EXPECT_EQ(shot().pixel(BlueOnly), 0xffffffff);
 
     // Deleting the layers with a positive tag keeps the others, as the measurement reset does.
-    red->setTag(-1);
+    m_red->setTag(-1);
     picture(Red, {0.0f, 0.0f, 1.0f, 1.0f})->setTag(3);
     picture(Red, {0.0f, 0.0f, 1.0f, 1.0f})->setTag(7);
-    for (ViewLayer* layer : QList<ViewLayer*>(view->layers())) {
+    for (ViewLayer* layer : QList<ViewLayer*>(m_view->layers())) {
         if (layer->tag() > 0)
             delete layer;
     }
-    ASSERT_EQ(view->layerCount(), 1);
-    EXPECT_EQ(view->layer(0), red);
+    ASSERT_EQ(m_view->layerCount(), 1);
+    EXPECT_EQ(m_view->layer(0), m_red);
 }
 
 TEST_F(ViewLayers, AViewOwnsItsLayersAndDeletesOnlyThose)
 {
-    EXPECT_EQ(red->parent(), view);
-    EXPECT_EQ(red->view(), view);
+    EXPECT_EQ(m_red->parent(), m_view);
+    EXPECT_EQ(m_red->view(), m_view);
 
-    auto* other = new TImgView32(window.get());
+    auto* other = new TImgView32(m_window.get());
     const QPointer<PictureLayer> stranger(new PictureLayer(other));
-    view->deleteLayer(stranger);
+    m_view->deleteLayer(stranger);
     EXPECT_FALSE(stranger.isNull());
-    EXPECT_EQ(view->layerCount(), 2);
+    EXPECT_EQ(m_view->layerCount(), 2);
 
     // The view's end takes its layers along, without layerRemoved.
     QSignalSpy removed(other, &TImgView32::layerRemoved);
@@ -207,14 +207,14 @@ TEST_F(ViewLayers, AViewOwnsItsLayersAndDeletesOnlyThose)
 TEST_F(ViewLayers, AMoveRepaintsOnlyTheOldAndNewPlaces)
 {
     QApplication::processEvents();
-    PaintCounter paints(view->viewport());
-    const QRect before = red->viewArea();
-    red->setLocation({50.0f, 10.0f, 60.0f, 20.0f});
-    const QRect after = red->viewArea();
+    PaintCounter paints(m_view->viewport());
+    const QRect before = m_red->viewArea();
+    m_red->setLocation({50.0f, 10.0f, 60.0f, 20.0f});
+    const QRect after = m_red->viewArea();
     QApplication::processEvents();
     EXPECT_GE(paints.count, 1);
     EXPECT_TRUE(QRegion(before.united(after)).contains(paints.painted.boundingRect()));
     EXPECT_FALSE(paints.painted.contains(QPoint(5, 5)));
-    EXPECT_EQ(shot().pixel(view->photoToView(QPointF(55.0, 15.0)).toPoint()), Red);
+    EXPECT_EQ(shot().pixel(m_view->photoToView(QPointF(55.0, 15.0)).toPoint()), Red);
     EXPECT_EQ(shot().pixel(RedOnly), 0xffffffff);
 }

@@ -32,19 +32,19 @@ protected:
     void wheel(int angle)
     {
         const QPoint pos(100, 100);
-        QWheelEvent event(QPointF(pos), QPointF(view->viewport()->mapToGlobal(pos)), QPoint(),
+        QWheelEvent event(QPointF(pos), QPointF(m_view->viewport()->mapToGlobal(pos)), QPoint(),
                           QPoint(0, angle), Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
         QSpontaneKeyEvent::setSpontaneous(&event);
-        QApplication::instance()->notify(view->viewport(), &event);  // sendEvent would unset it
+        QApplication::instance()->notify(m_view->viewport(), &event);  // sendEvent would unset it
     }
 };
 
 TEST_F(ViewMouse, OneWheelSignalPerNotchAndTheEventGoesOn)
 {
     WheelCounter parentSaw;
-    window->installEventFilter(&parentSaw);
-    QSignalSpy towards(view, &TImgView32::mouseWheelDown);
-    QSignalSpy away(view, &TImgView32::mouseWheelUp);
+    m_window->installEventFilter(&parentSaw);
+    QSignalSpy towards(m_view, &TImgView32::mouseWheelDown);
+    QSignalSpy away(m_view, &TImgView32::mouseWheelUp);
     const struct { int angle; int towards; int away; } steps[] = {
         {120, 0, 1}, {-240, 2, 1}, {60, 2, 1}, {60, 2, 2}, {-119, 2, 2}, {-1, 3, 2},
     };
@@ -56,13 +56,13 @@ TEST_F(ViewMouse, OneWheelSignalPerNotchAndTheEventGoesOn)
         EXPECT_EQ(away.size(), s.away) << s.angle;
         EXPECT_EQ(parentSaw.count, sent) << "unhandled, the event reaches the parent";
     }
-    EXPECT_EQ(view->scrollPosition(), QPoint(0, 0));
+    EXPECT_EQ(m_view->scrollPosition(), QPoint(0, 0));
 }
 
 TEST_F(ViewMouse, MovesArriveWithoutAButton)
 {
-    EXPECT_TRUE(view->viewport()->hasMouseTracking());
-    QSignalSpy moves(view, &TImgView32::mouseMove);
+    EXPECT_TRUE(m_view->viewport()->hasMouseTracking());
+    QSignalSpy moves(m_view, &TImgView32::mouseMove);
     move({10, 20});
     move({11, 22}, Qt::LeftButton, Qt::ControlModifier);
     ASSERT_EQ(moves.size(), 2);
@@ -73,10 +73,10 @@ TEST_F(ViewMouse, MovesArriveWithoutAButton)
 
 TEST_F(ViewMouse, TheLeadsCursorWinsUntilReset)
 {
-    view->setCursorShape(viewgeo::CursorShape::SizeAll);
+    m_view->setCursorShape(viewgeo::CursorShape::SizeAll);
     move({10, 10});
-    EXPECT_EQ(view->viewport()->cursor().shape(), Qt::SizeAllCursor);
-    view->setCursorShape(viewgeo::CursorShape::Default);
+    EXPECT_EQ(m_view->viewport()->cursor().shape(), Qt::SizeAllCursor);
+    m_view->setCursorShape(viewgeo::CursorShape::Default);
     move({12, 10});
-    EXPECT_EQ(view->viewport()->cursor().shape(), Qt::ArrowCursor);
+    EXPECT_EQ(m_view->viewport()->cursor().shape(), Qt::ArrowCursor);
 }

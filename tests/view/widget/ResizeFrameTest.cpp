@@ -12,7 +12,7 @@ using viewgeo::DragState;
 
 namespace {
 
-void expectLocation(const viewgeo::FloatRect& got, const viewgeo::FloatRect& want, const char* what)
+void ExpectLocation(const viewgeo::FloatRect& got, const viewgeo::FloatRect& want, const char* what)
 {
     EXPECT_EQ(got.left, want.left) << what;
     EXPECT_EQ(got.top, want.top) << what;
@@ -30,13 +30,13 @@ protected:
     void SetUp() override
     {
         ViewFixture::SetUp();
-        view->setBitmap(codedPhoto(100, 80));
-        view->setScale(2.0f);
-        marker = new PictureLayer(view);
-        marker->setPicture(solidPicture(20, 10, Qt::red));
-        marker->setLocation(Start);
-        frame = new ResizeFrame(view);
-        frame->attach(marker);
+        m_view->setBitmap(CodedPhoto(100, 80));
+        m_view->setScale(2.0f);
+        m_marker = new PictureLayer(m_view);
+        m_marker->setPicture(SolidPicture(20, 10, Qt::red));
+        m_marker->setLocation(Start);
+        m_frame = new ResizeFrame(m_view);
+        m_frame->attach(m_marker);
     }
 
     static constexpr viewgeo::FloatRect Start{10.0f, 10.0f, 30.0f, 20.0f};
@@ -44,8 +44,8 @@ protected:
     static constexpr QPoint LeftGrip{165, 158};
     static constexpr QPoint Inside{180, 160};
 
-    PictureLayer* marker = nullptr;
-    ResizeFrame* frame = nullptr;
+    PictureLayer* m_marker = nullptr;
+    ResizeFrame* m_frame = nullptr;
 };
 
 TEST_F(ViewResizeFrame, DragsAreInPhotoPixels)
@@ -64,12 +64,12 @@ TEST_F(ViewResizeFrame, DragsAreInPhotoPixels)
         {"left side past the right: 1 photo pixel, no narrower", LeftGrip, {200, 0}, {29.0f, 10.0f, 30.0f, 20.0f}},
     };
     for (const auto& c : cases) {
-        marker->setLocation(Start);
-        QSignalSpy ups(view, &TImgView32::mouseUp);
+        m_marker->setLocation(Start);
+        QSignalSpy ups(m_view, &TImgView32::mouseUp);
         drag(c.from, c.from + c.by);
-        expectLocation(marker->location(), c.expected, c.what);
+        ExpectLocation(m_marker->location(), c.expected, c.what);
         ASSERT_EQ(ups.size(), 1) << c.what;  // the release is reported although the frame had the drag
-        EXPECT_EQ(ups[0][4].value<ViewLayer*>(), static_cast<ViewLayer*>(frame)) << c.what;
+        EXPECT_EQ(ups[0][4].value<ViewLayer*>(), static_cast<ViewLayer*>(m_frame)) << c.what;
     }
 }
 
@@ -77,9 +77,9 @@ TEST_F(ViewResizeFrame, TheHookSeesEachStepAndMayChangeIt)
 {
     struct Call { viewgeo::FloatRect start; viewgeo::FloatRect proposed; DragState state; Qt::KeyboardModifiers mods; };
     std::vector<Call> calls;
-    frame->setResizingHandler([&](ResizeFrame* sender, const viewgeo::FloatRect& start, viewgeo::FloatRect& proposed,
+    m_frame->setResizingHandler([&](ResizeFrame* sender, const viewgeo::FloatRect& start, viewgeo::FloatRect& proposed,
                                   DragState state, Qt::KeyboardModifiers mods) {
-        EXPECT_EQ(sender, frame);
+        EXPECT_EQ(sender, m_frame);
         calls.push_back({start, proposed, state, mods});
         // With Ctrl, the right side moves by as much as the left one, the other way.
         if (mods.testFlag(Qt::ControlModifier) && state == DragState::Left)
@@ -91,21 +91,21 @@ TEST_F(ViewResizeFrame, TheHookSeesEachStepAndMayChangeIt)
     release(LeftGrip + QPoint(-10, 0), Qt::LeftButton, Qt::ControlModifier);
 
     ASSERT_EQ(calls.size(), 2u);
-    expectLocation(calls[1].start, Start, "the start of the drag");
-    expectLocation(calls[1].proposed, {5.0f, 10.0f, 30.0f, 20.0f}, "the plain proposal");
+    ExpectLocation(calls[1].start, Start, "the start of the drag");
+    ExpectLocation(calls[1].proposed, {5.0f, 10.0f, 30.0f, 20.0f}, "the plain proposal");
     EXPECT_EQ(calls[1].state, DragState::Left);
     EXPECT_EQ(calls[1].mods, Qt::ControlModifier);
     // With Ctrl the right side moved the other way; the height of 10 stayed.
-    expectLocation(marker->location(), {5.0f, 10.0f, 35.0f, 20.0f}, "symmetric");
+    ExpectLocation(m_marker->location(), {5.0f, 10.0f, 35.0f, 20.0f}, "symmetric");
 }
 
 TEST_F(ViewResizeFrame, AStepTheHookCancelsChangesNothing)
 {
-    frame->setResizingHandler([](ResizeFrame*, const viewgeo::FloatRect&, viewgeo::FloatRect& proposed, DragState,
+    m_frame->setResizingHandler([](ResizeFrame*, const viewgeo::FloatRect&, viewgeo::FloatRect& proposed, DragState,
                                  Qt::KeyboardModifiers) { proposed = Start; });
-    QSignalSpy changes(marker, &PositionedLayer::locationChanged);
+    QSignalSpy changes(m_marker, &PositionedLayer::locationChanged);
     drag(Inside, Inside + QPoint(20, 20));
-    expectLocation(marker->location(), Start, "kept");
+    ExpectLocation(m_marker->location(), Start, "kept");
     EXPECT_EQ(changes.size(), 0);
 }
 
@@ -119,64 +119,64 @@ TEST_F(ViewResizeFrame, CursorShowsTheGripDirection)
     };
     for (const auto& c : cases) {
         move(c.at);
-        EXPECT_EQ(view->viewport()->cursor().shape(), c.cursor) << c.at.x() << "," << c.at.y();
+        EXPECT_EQ(m_view->viewport()->cursor().shape(), c.cursor) << c.at.x() << "," << c.at.y();
     }
     // During a drag the cursor keeps the grip's direction.
     press(RightGrip);
     move(Inside, Qt::LeftButton);
-    EXPECT_EQ(view->viewport()->cursor().shape(), Qt::SizeHorCursor);
+    EXPECT_EQ(m_view->viewport()->cursor().shape(), Qt::SizeHorCursor);
     release(Inside);
 }
 
 TEST_F(ViewResizeFrame, TakesPressesWhileEnabledEvenWhenHidden)
 {
-    QSignalSpy downs(view, &TImgView32::mouseDown);
-    QSignalSpy markerPresses(view, &TImgView32::layerMouseDown);
-    frame->setVisible(false);
+    QSignalSpy downs(m_view, &TImgView32::mouseDown);
+    QSignalSpy markerPresses(m_view, &TImgView32::layerMouseDown);
+    m_frame->setVisible(false);
     press(Inside);
     release(Inside);
-    EXPECT_EQ(downs.last()[4].value<ViewLayer*>(), static_cast<ViewLayer*>(frame));
+    EXPECT_EQ(downs.last()[4].value<ViewLayer*>(), static_cast<ViewLayer*>(m_frame));
     EXPECT_EQ(markerPresses.size(), 0);
 
-    frame->setTakesPresses(false);
+    m_frame->setTakesPresses(false);
     press(Inside);
     release(Inside);
-    EXPECT_EQ(downs.last()[4].value<ViewLayer*>(), static_cast<ViewLayer*>(marker));
+    EXPECT_EQ(downs.last()[4].value<ViewLayer*>(), static_cast<ViewLayer*>(m_marker));
     ASSERT_EQ(markerPresses.size(), 1);
-    EXPECT_EQ(markerPresses[0][0].value<ViewLayer*>(), static_cast<ViewLayer*>(marker));
+    EXPECT_EQ(markerPresses[0][0].value<ViewLayer*>(), static_cast<ViewLayer*>(m_marker));
 }
 
 TEST_F(ViewResizeFrame, DetachesWhenItsLayerIsDestroyed)
 {
-    auto* other = new PictureLayer(view);
+    auto* other = new PictureLayer(m_view);
     other->setLocation(Start);
-    frame->bringToFront();
-    delete marker;
-    EXPECT_EQ(frame->attachedLayer(), nullptr);
+    m_frame->bringToFront();
+    delete m_marker;
+    EXPECT_EQ(m_frame->attachedLayer(), nullptr);
 
-    QSignalSpy downs(view, &TImgView32::mouseDown);
+    QSignalSpy downs(m_view, &TImgView32::mouseDown);
     drag(Inside, Inside + QPoint(10, 10));
     // The press went to the layer beneath: a detached frame has nothing to move.
     EXPECT_EQ(downs.last()[4].value<ViewLayer*>(), static_cast<ViewLayer*>(other));
-    expectLocation(other->location(), Start, "untouched");
+    ExpectLocation(other->location(), Start, "untouched");
 }
 
 TEST_F(ViewResizeFrame, DestroyingTheLayerDuringADragEndsIt)
 {
     press(Inside);
     move(Inside + QPoint(2, 2), Qt::LeftButton);
-    delete marker;
+    delete m_marker;
     move(Inside + QPoint(8, 8), Qt::LeftButton);
-    QSignalSpy ups(view, &TImgView32::mouseUp);
+    QSignalSpy ups(m_view, &TImgView32::mouseUp);
     release(Inside + QPoint(8, 8));
     EXPECT_EQ(ups.size(), 1);
-    EXPECT_EQ(frame->dragState(), DragState::None);
+    EXPECT_EQ(m_frame->dragState(), DragState::None);
 }
 
 TEST_F(ViewResizeFrame, ViewSpaceLayersDragInViewPixels)
 {
-    marker->setSpace(viewgeo::LayerSpace::View);
-    marker->setLocation({100.0f, 100.0f, 140.0f, 120.0f});
+    m_marker->setSpace(viewgeo::LayerSpace::View);
+    m_marker->setLocation({100.0f, 100.0f, 140.0f, 120.0f});
     drag({139, 110}, {149, 110});
-    expectLocation(marker->location(), {100.0f, 100.0f, 150.0f, 120.0f}, "view pixels");
+    ExpectLocation(m_marker->location(), {100.0f, 100.0f, 150.0f, 120.0f}, "view pixels");
 }

@@ -5,7 +5,7 @@
 #include <QPaintEvent>
 #include <QTest>
 
-QImage codedPhoto(int width, int height)
+QImage CodedPhoto(int width, int height)
 {
     QImage photo(width, height, QImage::Format_RGB32);
     for (int y = 0; y < height; ++y)
@@ -14,7 +14,7 @@ QImage codedPhoto(int width, int height)
     return photo;
 }
 
-QImage solidPicture(int width, int height, QColor colour)
+QImage SolidPicture(int width, int height, QColor colour)
 {
     QImage picture(width, height, QImage::Format_ARGB32);
     picture.fill(colour);
@@ -28,23 +28,23 @@ void ViewFixture::SetUp()
 
 void ViewFixture::makeView(QSize size)
 {
-    window = std::make_unique<QWidget>();
-    window->resize(size);
-    view = new TImgView32(window.get());
-    view->setGeometry(QRect(QPoint(0, 0), size));
-    view->setBackgroundColor(QColor::fromRgb(TImgView32::Silver));
-    window->show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get()));
+    m_window = std::make_unique<QWidget>();
+    m_window->resize(size);
+    m_view = new TImgView32(m_window.get());
+    m_view->setGeometry(QRect(QPoint(0, 0), size));
+    m_view->setBackgroundColor(QColor::fromRgb(TImgView32::Silver));
+    m_window->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(m_window.get()));
 }
 
 QImage ViewFixture::shot() const
 {
-    return view->viewport()->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    return m_view->viewport()->grab().toImage().convertToFormat(QImage::Format_RGB32);
 }
 
 namespace {
 
-void sendMouse(QWidget* target, QEvent::Type type, QPoint pos, Qt::MouseButton button,
+void SendMouse(QWidget* target, QEvent::Type type, QPoint pos, Qt::MouseButton button,
                Qt::MouseButtons buttons, Qt::KeyboardModifiers mods)
 {
     QMouseEvent event(type, QPointF(pos), QPointF(target->mapToGlobal(pos)), button, buttons, mods);
@@ -55,17 +55,17 @@ void sendMouse(QWidget* target, QEvent::Type type, QPoint pos, Qt::MouseButton b
 
 void ViewFixture::press(QPoint pos, Qt::MouseButton button, Qt::KeyboardModifiers mods)
 {
-    sendMouse(view->viewport(), QEvent::MouseButtonPress, pos, button, button, mods);
+    SendMouse(m_view->viewport(), QEvent::MouseButtonPress, pos, button, button, mods);
 }
 
 void ViewFixture::move(QPoint pos, Qt::MouseButtons buttons, Qt::KeyboardModifiers mods)
 {
-    sendMouse(view->viewport(), QEvent::MouseMove, pos, Qt::NoButton, buttons, mods);
+    SendMouse(m_view->viewport(), QEvent::MouseMove, pos, Qt::NoButton, buttons, mods);
 }
 
 void ViewFixture::release(QPoint pos, Qt::MouseButton button, Qt::KeyboardModifiers mods)
 {
-    sendMouse(view->viewport(), QEvent::MouseButtonRelease, pos, button, Qt::NoButton, mods);
+    SendMouse(m_view->viewport(), QEvent::MouseButtonRelease, pos, button, Qt::NoButton, mods);
 }
 
 void ViewFixture::drag(QPoint from, QPoint to, Qt::KeyboardModifiers mods)

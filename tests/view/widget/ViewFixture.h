@@ -12,8 +12,8 @@
 #include <memory>
 
 // A photo whose every pixel has its own colour.
-QImage codedPhoto(int width, int height);
-QImage solidPicture(int width, int height, QColor colour);
+QImage CodedPhoto(int width, int height);
+QImage SolidPicture(int width, int height, QColor colour);
 
 class ViewFixture : public ::testing::Test
 {
@@ -34,8 +34,8 @@ protected:
     // Press, one move, release: a drag of the left button.
     void drag(QPoint from, QPoint to, Qt::KeyboardModifiers mods = {});
 
-    std::unique_ptr<QWidget> window;
-    TImgView32* view = nullptr;
+    std::unique_ptr<QWidget> m_window;
+    TImgView32* m_view = nullptr;
 };
 
 // Counts the paint events of a widget and unites their regions.

@@ -94,11 +94,11 @@ QImage Render(QByteArray& data, bool wmf, const PictureLimits& limits)
         WmfToSvg converter(data);
         std::optional<QSizeF> declared = WmfDeclaredSize(bytes);
         if (!declared) {
-            const QSizeF drawing = converter.DrawingSize();
+            const QSizeF drawing = converter.drawingSize();
             declared = DefaultDrawingSize(drawing.width(), drawing.height());
         }
         const QSize size = RenderSize(*declared, limits);
-        return RasterizeSvg(converter.Convert(size), size);
+        return RasterizeSvg(converter.convert(size), size);
     }
     const std::optional<QSizeF> declared = EmfDeclaredSize(bytes);
     if (!declared)

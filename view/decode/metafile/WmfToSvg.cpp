@@ -46,7 +46,7 @@ WmfToSvg::~WmfToSvg()
         wmf_api_destroy(m_api);
 }
 
-QSizeF WmfToSvg::DrawingSize()
+QSizeF WmfToSvg::drawingSize()
 {
     unsigned width = 0, height = 0;
     if (wmf_display_size(m_api, &width, &height, 96, 96) != wmf_E_None)
@@ -54,7 +54,7 @@ QSizeF WmfToSvg::DrawingSize()
     return QSizeF(width, height);
 }
 
-QByteArray WmfToSvg::Convert(QSize size)
+QByteArray WmfToSvg::convert(QSize size)
 {
     wmf_svg_t* device = WMF_SVG_GetData(m_api);
     device->out = wmf_stream_create(m_api, nullptr);

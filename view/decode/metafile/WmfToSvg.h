@@ -17,9 +17,9 @@ public:
     WmfToSvg& operator=(const WmfToSvg&) = delete;
 
     // The drawing's own size as libwmf sees it (for metafiles without a placeable header).
-    QSizeF DrawingSize();
+    QSizeF drawingSize();
     // The whole drawing as an SVG document of the given pixel size.
-    QByteArray Convert(QSize size);
+    QByteArray convert(QSize size);
 
 private:
     _wmfAPI* m_api = nullptr;
