@@ -10,6 +10,7 @@ ROVO_PACKAGES=(
   qt6-base-dev qt6-svg-dev
   libjpeg62-turbo-dev libwmf-dev libemf2svg-dev
   libgtest-dev libgmock-dev libbenchmark-dev
+  clang-format-14  # the format check (tests/format) is pinned to this version
   dpkg-dev file desktop-file-utils appstream
   xvfb x11-utils  # the window title test reads titles back from an X server
 )
