@@ -23,6 +23,7 @@ namespace {
 
 const std::vector<std::pair<int, QString>>& ActionPictures()
 {
+    // clang-format off
     static const std::vector<std::pair<int, QString>> pictures{
         {0, QStringLiteral(":/icons/open.svg")},
         {1, QStringLiteral(":/icons/hand.svg")},
@@ -36,6 +37,7 @@ const std::vector<std::pair<int, QString>>& ActionPictures()
         {14, QStringLiteral(":/icons/paste.svg")},
         {15, QStringLiteral(":/icons/copy.svg")},
     };
+    // clang-format on
     return pictures;
 }
 

@@ -32,6 +32,7 @@ struct ActionRow
     void (TMainForm::*handler)();
 };
 
+// clang-format off
 constexpr std::array<ActionRow, 16> Rows{{
     {&TMainForm::acFileOpen, "acFileOpen", "File", "&Open...", "Open|Opens an existing file", "Ctrl+O", -1,
      Plain, &TMainForm::acFileOpenExecute},
@@ -63,6 +64,7 @@ constexpr std::array<ActionRow, 16> Rows{{
     {&TMainForm::actGotoTessomark, "actGotoTessomark", "Help", "actGotoTessomark", "", "", -1, Hidden,
      &TMainForm::actGotoTessomarkExecute},
 }};
+// clang-format on
 
 } // namespace
 

@@ -15,6 +15,7 @@ constexpr std::string_view NextCaption = "frmImportDlg.BtnNext.Caption";
 constexpr std::string_view FinishCaption = "frmImportDlg.BtnFinish.Caption";
 
 // Pages 2 and 3 are only reached from page 1 or from each other, so they show what page 1 shows.
+// clang-format off
 constexpr std::array<ImportPage, 4> Pages{{
     {0, ChoosePhotoControls, false, "", "", "", NextCaption, false, true},
     {1, RequirementControls, true, "imp0.jpg", "frmImportDlg.ReqInfo1", "frmImportDlg.CheckBox.ReqText1", "", true,
@@ -24,6 +25,7 @@ constexpr std::array<ImportPage, 4> Pages{{
     {3, RequirementControls, false, "imp2.jpg", "frmImportDlg.ReqInfo3", "frmImportDlg.CheckBox.ReqText3",
      FinishCaption, true, false},
 }};
+// clang-format on
 
 } // namespace
 

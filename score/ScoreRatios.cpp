@@ -11,6 +11,7 @@ using D = std::array<Ext, 9>;
 
 const std::array<ScoreRatioForm, ScoreRatioCount>& ScoreRatioForms()
 {
+    // clang-format off
     static const std::array<ScoreRatioForm, ScoreRatioCount> forms{{
         {"D1 / D5", {1, 5, 0}, [](const D& d, Ext) { return ScoreRatioTerms{d[0], d[4]}; }},
         {"(D9 + D6) / D6", {6, 9, 0}, [](const D& d, Ext) { return ScoreRatioTerms{d[8] + d[5], d[5]}; }},
@@ -21,6 +22,7 @@ const std::array<ScoreRatioForm, ScoreRatioCount>& ScoreRatioForms()
         {"D2 / (D6 - E)", {2, 6, 8}, [](const D& d, Ext e) { return ScoreRatioTerms{d[1], d[5] - e}; }},
         {"D6 / D9", {6, 9, 0}, [](const D& d, Ext) { return ScoreRatioTerms{d[5], d[8]}; }},
     }};
+    // clang-format on
     return forms;
 }
 

@@ -15,6 +15,7 @@
 namespace {
 
 // Qt languages and their Windows primary language ids (LANG_* of winnt.h).
+// clang-format off
 constexpr std::pair<QLocale::Language, int> PrimaryIds[] = {
     {QLocale::C, 0x09},         {QLocale::Arabic, 0x01},      {QLocale::Bulgarian, 0x02},
     {QLocale::Catalan, 0x03},   {QLocale::Chinese, 0x04},     {QLocale::Czech, 0x05},
@@ -38,6 +39,7 @@ constexpr std::pair<QLocale::Language, int> PrimaryIds[] = {
     {QLocale::Bangla, 0x45},    {QLocale::Tamil, 0x49},       {QLocale::Mongolian, 0x50},
     {QLocale::Galician, 0x56},
 };
+// clang-format on
 
 } // namespace
 

@@ -169,6 +169,7 @@ TEST_F(BuiltIn, AHintIsSplitIntoToolTipAndStatusBarText)
 TEST_F(BuiltIn, MenusListTheirEntriesInOrder)
 {
     EXPECT_EQ(EntryNames(m_form->MainMenu->actions()), (QStringList{"File1", "Edit1", "View1", "Help1"}));
+    // clang-format off
     const std::pair<QMenu*, QStringList> menus[] = {
         {m_form->File1, {"&File", "acFileOpen", "acImportFoto", "-", "AcGetBeautyIndex", "-", "ItLanguage", "-", "acExit"}},
         {m_form->Edit1, {"&Edit", "acEditCopy", "acEditPaste", "-", "acUndo", "acRedo"}},
@@ -176,6 +177,7 @@ TEST_F(BuiltIn, MenusListTheirEntriesInOrder)
          {"&View", "acFitToScreen", "-", "acActualPixels", "acZoomIn", "acZoomOut", "-", "acHandTool", "acCrossCursor", "-", "acAnalysisPanel"}},
         {m_form->Help1, {"&Help", "AcHelp", "-", "AcGoToHomePage", "-", "acHelpAbout"}},
     };
+    // clang-format on
     for (const auto& [menu, expected] : menus) {
         EXPECT_EQ(menu->title(), expected.front());
         EXPECT_EQ(EntryNames(menu->actions()), expected.mid(1)) << expected.front().toStdString();

@@ -187,6 +187,7 @@ TEST_F(Measuring, FirstChoiceStoresTheGuidePictureCentredUnderTheViewMiddle)
     const QRect viewport = m_view->viewportRect();
     const QPoint under = m_view->photoPixelAt(QPoint(viewport.width() / 2, viewport.height() / 2));
     const auto x = static_cast<float>(under.x()), y = static_cast<float>(under.y());
+    // clang-format off
     const struct { int item; float halfWidth, halfHeight; } cases[] = {{1, 80.0f, 12.0f}, {6, 12.0f, 80.0f}};
     for (const auto& c : cases) {
         choose(c.item);
@@ -213,6 +214,7 @@ TEST_F(Measuring, FirstChoiceStoresTheGuidePictureCentredUnderTheViewMiddle)
         EXPECT_EQ(m_form->ImgPreview->pixmap().toImage().convertToFormat(QImage::Format_RGB32),
                   sample.convertToFormat(QImage::Format_RGB32));
     }
+    // clang-format on
     EXPECT_EQ(mark(1), MeasureMark::Measured);
     EXPECT_FALSE(marker(1).isVisible());
     EXPECT_FALSE(marker(1).takesPresses());
@@ -464,12 +466,14 @@ protected:
 TEST_F(Placing, ArrowKeysStepTheSelectedMarkerAndStoreIt)
 {
     const auto alt = Qt::AltModifier, shift = Qt::ShiftModifier, ctrl = Qt::ControlModifier;
+    // clang-format off
     const struct {
         int item;
         Qt::Key key;
         Qt::KeyboardModifiers mods;
         float dl, dt, dr, db;
     } cases[] = {
+    // clang-format on
         {1, Qt::Key_Right, {}, 1, 0, 1, 0},
         {1, Qt::Key_Up, shift, 0, -10, 0, -10},
         {2, Qt::Key_Right, alt, 0, 0, 1, 0},
@@ -738,6 +742,7 @@ TEST_F(Placing, TheLoupeAndThePanelFollowADragOfAGrip)
 TEST(MeasureDragStates, TheFrameStatesMapOneToOne)
 {
     using D = MarkerDrag;
+    // clang-format off
     const std::pair<DragState, MarkerDrag> pairs[] = {
         {DragState::None, D::None},         {DragState::Move, D::Move},
         {DragState::Left, D::Left},         {DragState::Top, D::Top},
@@ -745,6 +750,7 @@ TEST(MeasureDragStates, TheFrameStatesMapOneToOne)
         {DragState::TopLeft, D::TopLeft},   {DragState::TopRight, D::TopRight},
         {DragState::BottomLeft, D::BottomLeft}, {DragState::BottomRight, D::BottomRight},
     };
+    // clang-format on
     for (const auto& [state, drag] : pairs)
         EXPECT_EQ(ToMarkerDrag(state), drag) << static_cast<int>(state);
 }
@@ -757,10 +763,12 @@ TEST_F(MeasuringWithoutPhoto, ChoosingAnItemShowsTheTranslatedErrorAndChangesNot
 {
     const int layers = m_form->Image->layerCount();
     const QPixmap preview = m_form->ImgPreview->pixmap();
+    // clang-format off
     const struct { const char* what; const char* entry; QString expected; } cases[] = {
         {"no language file", nullptr, QStringLiteral("Please open the photo before you start taking the measurements.")},
         {"translated", "errorFileNotOpen=Open a photo first.", QStringLiteral("Open a photo first.")},
     };
+    // clang-format on
     for (const auto& c : cases) {
         ClearLanguageTable();
         m_form->MainSectionIndex = -1;

@@ -24,12 +24,14 @@ struct ClientCase
 
 TEST(WindowPlacement, ClientSizeIsTheOuterSizeLessTheFrame)
 {
+    // clang-format off
     const ClientCase cases[] = {
         {{716, 525}, {0, 0, 0, 0}, {716, 525}},     // no frame reported
         {{716, 525}, {8, 31, 8, 8}, {700, 486}},    // a typical framed window
         {{716, 525}, {2, 2, 2, 2}, {712, 521}},
         {{10, 10}, {8, 31, 8, 8}, {0, 0}},          // never negative
     };
+    // clang-format on
     for (const ClientCase& c : cases)
         EXPECT_EQ(platform::ClientSizeForOuter(c.outer, c.frame), c.client);
 }
@@ -43,6 +45,7 @@ struct CentreCase
 
 TEST(WindowPlacement, CentresOverTheAreaAndKeepsTheTitleBarInside)
 {
+    // clang-format off
     const CentreCase cases[] = {
         {{0, 0, 1280, 900}, {716, 525}, {282, 187}},
         {{100, 50, 716, 525}, {263, 150}, {326, 237}},
@@ -51,6 +54,7 @@ TEST(WindowPlacement, CentresOverTheAreaAndKeepsTheTitleBarInside)
         {{0, 0, 640, 480}, {716, 525}, {0, 0}},            // larger than the area: top-left stays inside
         {{200, 100, 300, 200}, {400, 100}, {200, 150}},    // too wide only
     };
+    // clang-format on
     for (const CentreCase& c : cases)
         EXPECT_EQ(platform::CentredTopLeft(c.area, c.outer), c.topLeft) << c.area.x() << "," << c.area.y();
 }

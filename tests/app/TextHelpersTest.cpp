@@ -38,6 +38,7 @@ struct LinkCase
 
 TEST(LinkTarget, PutsThePrefixInFrontUnlessTheUrlStartsWithIt)
 {
+    // clang-format off
     const LinkCase cases[] = {
         {TProtocol::ptWWW, "http://example.org", "http://example.org"},
         {TProtocol::ptWWW, "example.org", "http://example.org"},
@@ -52,6 +53,7 @@ TEST(LinkTarget, PutsThePrefixInFrontUnlessTheUrlStartsWithIt)
         {TProtocol::ptFILE, "C:\\Rovo\\help\\index.htm", "file:C:\\Rovo\\help\\index.htm"},
         {TProtocol::ptFILE, "", "file:"},
     };
+    // clang-format on
     for (const LinkCase& c : cases)
         EXPECT_EQ(LinkTarget(c.protocol, c.url), c.target) << c.url;
 }

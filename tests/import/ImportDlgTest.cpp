@@ -69,6 +69,7 @@ TEST_F(ImportWindow, EveryControlSitsWhereTheLayoutPutsIt)
     {
         const char* name;
         QRect geometry;  // an empty size: only the position is fixed
+    // clang-format off
     } rows[] = {
         {"ImgBorder", {8, 16, 105, 273}},   {"MemBeginInfo", {112, 56, 385, 105}}, {"LabFileOpen", {112, 168, 0, 0}},
         {"EdFileName", {112, 184, 377, 19}}, {"BtnOpen", {495, 183, 25, 22}},      {"ImgSample", {32, 16, 145, 161}},
@@ -76,6 +77,7 @@ TEST_F(ImportWindow, EveryControlSitsWhereTheLayoutPutsIt)
         {"CheckBox", {32, 264, 489, 16}},    {"LabURL", {18, 294, 0, 0}},          {"BtnCancel", {304, 288, 75, 25}},
         {"BtnBack", {384, 288, 75, 25}},     {"BtnNext", {464, 288, 75, 25}},
     };
+    // clang-format on
     for (const auto& row : rows) {
         const auto* control = m_dlg->findChild<QWidget*>(QString::fromLatin1(row.name));
         ASSERT_NE(control, nullptr) << row.name;

@@ -57,6 +57,7 @@ TEST(LanguageChoice, TheLanguageOfAFileComesFromItsName)
         const char* path;
         QLocale::Language language;
     };
+    // clang-format off
     const Case cases[] = {
         {"/opt/rovo/lng/russian.lng", QLocale::Russian},
         {"C:\\Rovo\\lng\\Russian.lng", QLocale::Russian},
@@ -69,6 +70,7 @@ TEST(LanguageChoice, TheLanguageOfAFileComesFromItsName)
         {"/opt/rovo/lng/noext", QLocale::AnyLanguage},
         {"", QLocale::AnyLanguage},
     };
+    // clang-format on
     for (const Case& c : cases)
         EXPECT_EQ(LanguageOfFile(c.path), c.language) << c.path;
 }

@@ -126,6 +126,7 @@ TEST(LanguageTextEncoding, Utf8StaysAndOtherFilesComeFromTheirCodePage)
         std::string bytes;
         std::string utf8;
     };
+    // clang-format off
     const Case cases[] = {
         {"ascii", "[A]\r\nk=v", "[A]\r\nk=v"},
         {"utf8", "k=\xD0\x9F\xD1\x80\xD0\xB8 \xC3\x97 \xF0\x9F\x98\x80", "k=\xD0\x9F\xD1\x80\xD0\xB8 \xC3\x97 \xF0\x9F\x98\x80"},
@@ -136,6 +137,7 @@ TEST(LanguageTextEncoding, Utf8StaysAndOtherFilesComeFromTheirCodePage)
         {"surrogate", "k=\xED\xA0\x80", "k=\xC3\xAD\xC2\xA0\xC2\x80"},
         {"beyond U+10FFFF", "k=\xF4\x90\x80\x80", "k=\xC3\xB4\xC2\x90\xC2\x80\xC2\x80"},
     };
+    // clang-format on
     for (const auto& c : cases)
         EXPECT_EQ(LanguageTextToUtf8(c.bytes, FromLatin1), c.utf8) << c.name;
 }

@@ -32,6 +32,7 @@ TEST(LanguageLines, SplitAtCrLfCrOrLfUpToNul)
         std::string text;
         std::vector<std::string> lines;
     };
+    // clang-format off
     const Case cases[] = {
         {"", {}},
         {"a", {"a"}},
@@ -47,6 +48,7 @@ TEST(LanguageLines, SplitAtCrLfCrOrLfUpToNul)
         {"\0a"s, {}},
         {" x = y \t", {" x = y \t"}},     // nothing trimmed
     };
+    // clang-format on
     for (const auto& c : cases)
         EXPECT_EQ(Lines(c.text), c.lines) << "text: " << c.text;
 }
@@ -89,6 +91,7 @@ TEST_P(LanguageParse, BuildsTheTable)
     }
 }
 
+// clang-format off
 const ParseCase ParseCases[] = {
     {"empty file", "", ""},
     {"only blank lines", "\r\n\n\r", ""},
@@ -122,6 +125,7 @@ const ParseCase ParseCases[] = {
     {"section names keep case", "[A]\n[a]\nk=v", "[A]{}[a]{k=v}"},
     {"invalid utf-8 bytes", "[\xff\xfe]\n\xff=\xfe\nk=v", "[\xff\xfe]{k=v|\xff=\xfe}"},
 };
+// clang-format on
 
 INSTANTIATE_TEST_SUITE_P(Cases, LanguageParse, testing::ValuesIn(ParseCases),
                          [](const testing::TestParamInfo<ParseCase>& param) {

@@ -22,12 +22,14 @@ using Marks = std::vector<MarkChange>;
 
 TEST(MarkerRules, ChoosingAnItemMarksItCurrentAndThePreviousOneMeasured)
 {
+    // clang-format off
     const struct {
         const char* what;
         int entry;
         int currentItem;
         Marks expected;
     } cases[] = {
+    // clang-format on
         {"first choice", 2, 0, {{2, MeasureMark::Current}}},
         {"another item", 4, 3, {{4, MeasureMark::Current}, {2, MeasureMark::Measured}}},
         {"the current item again ends measured", 4, 5, {{4, MeasureMark::Current}, {4, MeasureMark::Measured}}},
@@ -39,6 +41,7 @@ TEST(MarkerRules, ChoosingAnItemMarksItCurrentAndThePreviousOneMeasured)
 
 TEST(MarkerRules, ScanFindsTheLastMarkerOfTheItemAndHidesAllButTheCrossLines)
 {
+    // clang-format off
     const struct {
         const char* what;
         std::vector<int> tags;
@@ -46,6 +49,7 @@ TEST(MarkerRules, ScanFindsTheLastMarkerOfTheItemAndHidesAllButTheCrossLines)
         int found;
         std::vector<int> hidden;
     } cases[] = {
+    // clang-format on
         {"no layers", {}, 3, -1, {}},
         {"cross lines only stay", {-1, -1}, 3, -1, {}},
         {"markers and the frame hidden", {-1, -1, 3, 5, 0}, 5, 3, {2, 4}},
@@ -85,6 +89,7 @@ TEST(MarkerRules, CtrlResizesAboutTheCentreTheMarkerHadAtThePress)
 {
     constexpr SegmentRect Start{10.0f, 20.0f, 30.0f, 40.0f};
     using D = MarkerDrag;
+    // clang-format off
     const struct {
         const char* what;
         SegmentRect start;
@@ -114,6 +119,7 @@ TEST(MarkerRules, CtrlResizesAboutTheCentreTheMarkerHadAtThePress)
         {"a move stays a move", Start, {13.0f, 23.0f, 33.0f, 43.0f}, D::Move, true, {13.0f, 23.0f, 33.0f, 43.0f}},
         {"no drag stays", Start, {13.0f, 23.0f, 33.0f, 43.0f}, D::None, true, {13.0f, 23.0f, 33.0f, 43.0f}},
     };
+    // clang-format on
     for (const auto& c : cases)
         ExpectRect(CtrlSymmetricResize(c.start, c.proposed, c.drag, c.ctrl), c.expected, c.what);
 }

@@ -49,12 +49,14 @@ DragState FrameDragStateAt(const PixelRect& shown, PixelPoint p, int handleSize)
     const auto near = [reach](int a, int grip) { return std::abs(a - grip) <= reach; };
 
     struct GripPoint { int x; int y; DragState state; };
+    // clang-format off
     const std::array<GripPoint, 8> grips{{
         {r, b, DragState::BottomRight}, {l, b, DragState::BottomLeft},
         {r, t, DragState::TopRight},    {l, t, DragState::TopLeft},
         {r, midY, DragState::Right},    {midX, b, DragState::Bottom},
         {l, midY, DragState::Left},     {midX, t, DragState::Top},
     }};
+    // clang-format on
     for (const GripPoint& g : grips) {
         if (near(p.x, g.x) && near(p.y, g.y))
             return g.state;

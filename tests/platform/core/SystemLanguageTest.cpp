@@ -18,12 +18,14 @@ TEST(SystemLanguage, LocaleNamesMapToPrimaryLanguageIds)
         const char* name;
         int id;
     };
+    // clang-format off
     const Case cases[] = {
         {"ru_RU", 0x19}, {"ru-RU", 0x19}, {"ru", 0x19},   {"ru_UA", 0x19}, {"en_US", 0x09},
         {"en-GB", 0x09}, {"en", 0x09},    {"C", 0x09},    {"POSIX", 0x09}, {"de_DE", 0x07},
         {"uk_UA", 0x22}, {"be_BY", 0x23}, {"fr_FR", 0x0c}, {"zh_CN", 0x04}, {"sr_RS", 0x1a},
         {"nb_NO", 0x14}, {"xx_YY", 0},    {"", 0},
     };
+    // clang-format on
     for (const auto& c : cases)
         EXPECT_EQ(PrimaryLanguageIdOfLocaleName(QString::fromLatin1(c.name)), c.id) << c.name;
 }

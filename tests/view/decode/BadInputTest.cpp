@@ -49,6 +49,7 @@ void PrintTo(const BadFile& param, std::ostream* out)
     *out << param.name;
 }
 
+// clang-format off
 const BadFile BadFileCases[] = {
     // JPEG
     {"JpegTruncated", "a.jpg", [] { return Jpeg().left(Jpeg().size() / 2); }, "The JPEG file is truncated or corrupt"},
@@ -89,6 +90,7 @@ const BadFile BadFileCases[] = {
     {"UnknownExtension", "a.png", [] { return Jpeg(); }, "Unknown picture file extension (.png)"},
     {"NoExtension", "picture", [] { return Jpeg(); }, "Unknown picture file extension (.)"},
 };
+// clang-format on
 
 class BadFiles : public testing::TestWithParam<BadFile>
 {

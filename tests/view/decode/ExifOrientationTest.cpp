@@ -47,6 +47,7 @@ void SetByte(QByteArray& b, int at, int value)
     b[at] = static_cast<char>(value);
 }
 
+// clang-format off
 const BadPayload BadPayloads[] = {
     {"empty", [] { return QByteArray(); }},
     {"not EXIF", [] { QByteArray b = ExifApp1(6); b[0] = 'X'; return b; }},
@@ -67,6 +68,7 @@ const BadPayload BadPayloads[] = {
     {"count 0", [] { QByteArray b = ExifApp1(6); SetByte(b, Entry + 4, 0); return b; }},
     {"no orientation tag", [] { QByteArray b = ExifApp1(6); SetByte(b, Entry, 0x13); return b; }},
 };
+// clang-format on
 
 class ExifBadPayload : public testing::TestWithParam<BadPayload>
 {

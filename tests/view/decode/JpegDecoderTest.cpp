@@ -199,6 +199,7 @@ void PrintTo(const FailureCase& param, std::ostream* out)
 
 QByteArray Good() { return EncodeJpeg(QuadrantPicture(64, 64)); }
 
+// clang-format off
 const FailureCase Failures[] = {
     {"CutInTheMiddle", [] { return Good().left(Good().size() / 2); }, "The JPEG file is truncated or corrupt (Premature end of JPEG file)"},
     {"CutInTheHeader", [] { return Good().left(FirstScanData(Good()) - 4); }, "The JPEG file is truncated or corrupt"},
@@ -212,6 +213,7 @@ const FailureCase Failures[] = {
     {"SizeBeyondLibjpeg", [] { return WithJpegSize(Good(), 65535, 100); }, "The JPEG file is truncated or corrupt (Maximum supported image dimension is 65500 pixels)"},
     {"LargeSizeInATinyFile", [] { return WithJpegSize(Good(), 15000, 15000); }, "The JPEG file is truncated or corrupt (the file is too short for its picture size)"},
 };
+// clang-format on
 
 class JpegFailures : public testing::TestWithParam<FailureCase>
 {
@@ -259,6 +261,7 @@ QByteArray WithoutEndMarker(const QByteArray& j) { return j.chopped(2); }
 QByteArray StrayBytesAt(QByteArray j, qsizetype at) { return j.insert(at, QByteArray("\x12\x34\x00\x56", 4)); }
 QByteArray CutAtScan(const QByteArray& j, std::size_t scan) { return j.left(MarkerOffsets(j, 0xDA).at(scan)); }
 
+// clang-format off
 const DamageCase Damage[] = {
     {"BaselineWithoutEndMarker", {}, WithoutEndMarker, true},
     {"ProgressiveWithoutEndMarker", ProgressiveOptions, WithoutEndMarker, true},
@@ -278,6 +281,7 @@ const DamageCase Damage[] = {
     // scan: such a file without its end marker is refused.
     {"ArithmeticWithoutEndMarker", ArithmeticOptions, WithoutEndMarker, false},
 };
+// clang-format on
 
 class JpegDamage : public testing::TestWithParam<DamageCase>
 {

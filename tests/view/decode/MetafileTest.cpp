@@ -37,12 +37,14 @@ void PrintTo(const DrawnCase& param, std::ostream* out)
     *out << param.name;
 }
 
+// clang-format off
 const DrawnCase Drawn[] = {
     {"PlaceableWmf", [] { return MakeWmf(200, 100, qRgb(255, 0, 0)); }, MetafileKind::Wmf, {200, 100}, qRgb(255, 0, 0)},
     {"WmfWithoutSize", [] { return MakeWmf(200, 100, qRgb(0, 0, 255), false); }, MetafileKind::Wmf, {1024, 512}, qRgb(0, 0, 255)},
     {"Emf", [] { return MakeEmf(200, 100, qRgb(0, 128, 0)); }, MetafileKind::Emf, {200, 100}, qRgb(0, 128, 0)},
     {"EmfAboveTheRenderCap", [] { return MakeEmf(8192, 4096, qRgb(10, 20, 30)); }, MetafileKind::Emf, {4096, 2048}, qRgb(10, 20, 30)},
 };
+// clang-format on
 
 class MetafileDrawing : public testing::TestWithParam<DrawnCase>
 {

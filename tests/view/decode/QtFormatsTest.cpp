@@ -234,6 +234,7 @@ void PrintTo(const FormatFailure& param, std::ostream* out)
     *out << param.name;
 }
 
+// clang-format off
 const FormatFailure Failures[] = {
     {"BmpCut", [] { return EncodeWithQt(QuadrantPicture(40, 30), "bmp").chopped(100); }, QtPictureFormat::Bmp, "The BMP file is truncated or corrupt"},
     {"BmpRunLengthCut", [] { return Rle8Bmp().chopped(5); }, QtPictureFormat::Bmp, "The BMP file is truncated or corrupt"},
@@ -247,6 +248,7 @@ const FormatFailure Failures[] = {
     {"IcoCut", [] { return EncodeWithQt(QuadrantPicture(40, 30), "ico").chopped(50); }, QtPictureFormat::Ico, "The icon file is truncated or corrupt"},
     {"IcoJpeg", [] { return EncodeJpeg(QuadrantPicture(16, 16)); }, QtPictureFormat::Ico, "The file is not a valid icon picture"},
 };
+// clang-format on
 
 class QtFormatFailures : public testing::TestWithParam<FormatFailure>
 {

@@ -24,12 +24,14 @@ constexpr FloatRect Start{10.0f, 20.0f, 30.0f, 40.0f};
 
 TEST(ViewFrameDrag, MovesTheGrippedSidesAndStopsAtTheMinimum)
 {
+    // clang-format off
     const struct {
         const char* what;
         DS state;
         PointF delta;
         FloatRect expected;
     } cases[] = {
+    // clang-format on
         {"move", DS::Move, {5.0, 6.0}, {15.0f, 26.0f, 35.0f, 46.0f}},
         {"move far, no limit", DS::Move, {-500.0, 0.0}, {-490.0f, 20.0f, -470.0f, 40.0f}},
         {"left in", DS::Left, {5.0, 99.0}, {15.0f, 20.0f, 30.0f, 40.0f}},

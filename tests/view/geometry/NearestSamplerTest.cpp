@@ -64,6 +64,7 @@ TEST(ViewNearestSampler, DrawsThePixelTheMappingNames)
 {
     const Photo small(7, 5);
     const Photo large(300, 200);
+    // clang-format off
     const struct {
         const char* what;
         const Photo& photo;
@@ -79,6 +80,7 @@ TEST(ViewNearestSampler, DrawsThePixelTheMappingNames)
         {"scrolled, scale 20", large, MappingFor(large, ScaleMode::smScale, 20.0f, {90, 70}, 3001, 1999),
          {0, 0, 90, 70}},
     };
+    // clang-format on
     for (const auto& c : cases)
         ExpectDrawnAsMapped(c.photo, c.m, c.target, c.what);
 }

@@ -16,11 +16,13 @@ TEST(ViewDragStateOrder, IsNoneMoveSidesThenCorners)
 
 TEST(ViewGripFlags, StatesAndSidesConvertBothWays)
 {
+    // clang-format off
     const struct { DS state; GripFlags grips; } cases[] = {
         {DS::Left, GripLeft}, {DS::Top, GripTop}, {DS::Right, GripRight}, {DS::Bottom, GripBottom},
         {DS::TopLeft, GripTop | GripLeft}, {DS::TopRight, GripTop | GripRight},
         {DS::BottomLeft, GripBottom | GripLeft}, {DS::BottomRight, GripBottom | GripRight},
     };
+    // clang-format on
     for (const auto& c : cases) {
         EXPECT_EQ(GripsOf(c.state), c.grips);
         EXPECT_EQ(ResizeStateOf(c.grips), c.state);
@@ -38,6 +40,7 @@ TEST(ViewGripFlags, StatesAndSidesConvertBothWays)
 TEST(ViewFrameDragStateAt, GripsToleranceAndOrder)
 {
     const PixelRect shown{100, 100, 201, 151};
+    // clang-format off
     const struct { PixelPoint p; DS state; } cases[] = {
         {{200, 150}, DS::BottomRight}, {{204, 154}, DS::BottomRight}, {{196, 146}, DS::BottomRight},
         {{205, 150}, DS::None},         // 5 pixels right of the corner and outside
@@ -51,6 +54,7 @@ TEST(ViewFrameDragStateAt, GripsToleranceAndOrder)
         {{150, 125}, DS::Move}, {{105, 144}, DS::Move}, {{110, 140}, DS::Move},
         {{300, 125}, DS::None}, {{150, 151 + 4}, DS::None},
     };
+    // clang-format on
     for (const auto& c : cases)
         EXPECT_EQ(FrameDragStateAt(shown, c.p), c.state) << c.p.x << "," << c.p.y;
 }
@@ -76,6 +80,7 @@ TEST(ViewFrameDragStateAt, ReachFollowsTheHandleSize)
 
 TEST(ViewCursorFor, ShowsTheResizeDirection)
 {
+    // clang-format off
     const struct { DS state; CursorShape cursor; } cases[] = {
         {DS::None, CursorShape::Default}, {DS::Move, CursorShape::Default},
         {DS::Left, CursorShape::SizeHorizontal}, {DS::Right, CursorShape::SizeHorizontal},
@@ -85,6 +90,7 @@ TEST(ViewCursorFor, ShowsTheResizeDirection)
         {DS::TopRight, CursorShape::SizeTopRightBottomLeft},
         {DS::BottomLeft, CursorShape::SizeTopRightBottomLeft},
     };
+    // clang-format on
     for (const auto& c : cases)
         EXPECT_EQ(CursorFor(c.state), c.cursor) << static_cast<int>(c.state);
 }

@@ -20,6 +20,7 @@ ViewInput Input(Size photo, ScaleMode mode, float scale, Size client = MainView,
 
 TEST(ViewDrawnSize, BothModesFromTable)
 {
+    // clang-format off
     const struct {
         const char* what;
         ScaleMode mode;
@@ -49,6 +50,7 @@ TEST(ViewDrawnSize, BothModesFromTable)
         {"scale, growth stops", ScaleMode::smScale, 1.0e9f, {6000, 4000}, MainView,
          {MaxDrawnLength, MaxDrawnLength}},
     };
+    // clang-format on
     for (const auto& c : cases)
         EXPECT_EQ(DrawnSize(c.mode, c.scale, c.photo, c.viewport), c.drawn) << c.what;
 }
@@ -57,15 +59,18 @@ TEST(ViewScrollPosition, ClampCentreAndKeepMiddle)
 {
     EXPECT_EQ(ScrollMaximum(1000, 400), 600);
     EXPECT_EQ(ScrollMaximum(300, 400), 0);
+    // clang-format off
     const struct { int position, drawn, viewport, clamped; } clamps[] = {
         {-5, 1000, 400, 0}, {250, 1000, 400, 250}, {601, 1000, 400, 600}, {50, 300, 400, 0},
     };
+    // clang-format on
     for (const auto& c : clamps)
         EXPECT_EQ(ClampScroll(c.position, c.drawn, c.viewport), c.clamped) << c.position;
 
     EXPECT_EQ(CentredScroll(1000, 400), 300);
     EXPECT_EQ(CentredScroll(300, 400), 0);
 
+    // clang-format off
     const struct {
         const char* what;
         int oldScroll, oldViewport, oldDrawn, newViewport, newDrawn, expected;
@@ -77,6 +82,7 @@ TEST(ViewScrollPosition, ClampCentreAndKeepMiddle)
         {"limited to the near edge", 0, 400, 1000, 400, 500, 0},  // wants -100
         {"viewport changes with the bars", 300, 400, 1000, 383, 2000, 809},  // r = 0.5, 808.5
     };
+    // clang-format on
     for (const auto& k : keeps) {
         EXPECT_EQ(KeepMiddleScroll(k.oldScroll, k.oldViewport, k.oldDrawn, k.newViewport, k.newDrawn),
                   k.expected) << k.what;
@@ -93,6 +99,7 @@ TEST(ViewPlacement, CentredWhenSmallerScrolledWhenLarger)
 
 TEST(ViewLayoutOf, BarsViewportAndOffsets)
 {
+    // clang-format off
     const struct {
         const char* what;
         ViewInput in;
@@ -117,6 +124,7 @@ TEST(ViewLayoutOf, BarsViewportAndOffsets)
         {"empty photo", Input({0, 0}, ScaleMode::smResize, 1.0f),
          {false, MainView, {0, 0}, 0, 0, 245, 209}},
     };
+    // clang-format on
     for (const auto& c : cases)
         EXPECT_EQ(LayoutView(c.in, ViewLayout{}, ScrollRule::Centre), c.expected) << c.what;
 }

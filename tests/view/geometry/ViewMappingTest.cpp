@@ -24,6 +24,7 @@ ViewMapping MappingFor(Size photo, ScaleMode mode, float scale, Size client, int
 
 TEST(ViewMapping, PointsAtKnownPlaces)
 {
+    // clang-format off
     const struct {
         const char* what;
         ViewMapping m;
@@ -44,6 +45,7 @@ TEST(ViewMapping, PointsAtKnownPlaces)
         {"shrunk to nothing", MappingFor({300, 200}, ScaleMode::smScale, 0.001f, {491, 418}),
          {1000.0, 2000.0}, {246.0, 211.0}},
     };
+    // clang-format on
     for (const auto& c : cases) {
         // The nominal scale is the float 0.001f, not 0.001: allow for it.
         const PointF v = c.m.mapToView(c.photo);
@@ -59,12 +61,14 @@ TEST(ViewMapping, RectanglesRoundTrip)
 {
     // Stored as floats, view coordinates keep about 7 digits: the tolerance is one float step of
     // the view coordinate, in photo pixels.
+    // clang-format off
     const struct { ViewMapping m; float tolerance; } maps[] = {
         {MappingFor({100, 80}, ScaleMode::smScale, 2.0f, {491, 418}), 1e-4f},
         {MappingFor({300, 200}, ScaleMode::smResize, 1.0f, {491, 418}), 1e-4f},
         {MappingFor({6000, 4000}, ScaleMode::smScale, 20.0f, {491, 418}, 70000, 41000), 1e-3f},
         {MappingFor({3000, 2000}, ScaleMode::smScale, 0.001f, {491, 418}), 2e-2f},
     };
+    // clang-format on
     const FloatRect photo{12.5f, 7.25f, 40.0f, 33.75f};
     for (const auto& c : maps) {
         const FloatRect back = c.m.mapToImage(c.m.mapToView(photo));
@@ -79,10 +83,12 @@ TEST(ViewMapping, RectanglesRoundTrip)
 // the floating mapping everywhere, including left of and above the photo.
 TEST(ViewMapping, PixelUnderAViewPixelIsTheFloorOfTheMapping)
 {
+    // clang-format off
     const struct { int offset, drawn, length; } axes[] = {
         {145, 200, 100}, {0, 491, 300}, {45, 327, 200}, {-7000, 120000, 6000},
         {3, 7, 13}, {-1, 13, 7}, {100, 100, 100},
     };
+    // clang-format on
     for (const auto& a : axes) {
         const AxisMap m{a.offset, a.drawn, a.length, 1.0};
         for (int v = -50; v < 600; ++v)
@@ -113,6 +119,7 @@ TEST(ViewMapping, LayerSpaces)
 
 TEST(ViewPixelRect, EdgesRoundedToThePixelsShown)
 {
+    // clang-format off
     const struct { FloatRect view; PixelRect shown; } cases[] = {
         {{10.0f, 20.0f, 30.0f, 40.0f}, {10, 20, 30, 40}},
         {{10.4f, 20.5f, 30.6f, 40.49f}, {10, 21, 31, 40}},
@@ -120,6 +127,7 @@ TEST(ViewPixelRect, EdgesRoundedToThePixelsShown)
         {{30.0f, 40.0f, 10.0f, 20.0f}, {10, 20, 30, 40}},
         {{1e20f, 0.0f, 5.0f, 1.0f}, {5, 0, 1 << 30, 1}},
     };
+    // clang-format on
     for (const auto& c : cases)
         EXPECT_EQ(ToPixelRect(c.view), c.shown) << c.view.left;
     const PixelRect r{10, 20, 30, 40};

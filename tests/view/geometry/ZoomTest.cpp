@@ -28,6 +28,7 @@ struct Sequence
 
 std::vector<Sequence> Sequences()
 {
+    // clang-format off
     return {
         {"ZoomOutFromOne", 1.0f, ZoomOutScale,
          {{1, 0x1.99999ap-1f},   // 0.8
@@ -52,6 +53,7 @@ std::vector<Sequence> Sequences()
           {17, 0.2f},
           {30, 0.2f}}},
     };
+    // clang-format on
 }
 
 } // namespace
@@ -90,12 +92,14 @@ TEST(ViewZoomScale, ThreeWheelNotchesThenZoomInGive1531)
 // zoom-in gesture into a zoom-out (or the reverse).
 TEST(ViewZoomScale, WheelNeverZoomsAgainstItsDirection)
 {
+    // clang-format off
     const struct { float start; float towards; float away; } cases[] = {
         {30.0f, 30.0f, 0x1.b45d18p+4f},
         {20.0f, 20.0f, 0x1.22e8bap+4f},
         {MinViewScale, 0x1.205bcp-10f, MinViewScale},
         {0.2f, 0x1.c28f5cp-3f, 0.2f},
     };
+    // clang-format on
     for (const auto& c : cases) {
         EXPECT_EQ(WheelTowardsUserScale(c.start), c.towards) << c.start;
         EXPECT_EQ(WheelAwayFromUserScale(c.start), c.away) << c.start;
@@ -105,10 +109,12 @@ TEST(ViewZoomScale, WheelNeverZoomsAgainstItsDirection)
 TEST(ViewZoomScale, ViewScaleHasAFloorAndNoCeiling)
 {
     const float nan = std::numeric_limits<float>::quiet_NaN();
+    // clang-format off
     const struct { float requested; float stored; } cases[] = {
         {0.0f, MinViewScale}, {-3.0f, MinViewScale}, {0.0005f, MinViewScale}, {nan, MinViewScale},
         {MinViewScale, MinViewScale}, {0.0011f, 0.0011f}, {1.0f, 1.0f}, {1.0e6f, 1.0e6f},
     };
+    // clang-format on
     for (const auto& c : cases)
         EXPECT_EQ(ViewScale(c.requested), c.stored) << c.requested;
 }

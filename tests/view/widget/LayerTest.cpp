@@ -123,12 +123,14 @@ TEST_F(ViewLayers, ViewSpaceLayersIgnoreZoomAndScrolling)
 
 TEST_F(ViewLayers, PressesGoToTheTopmostLayerThatTakesThem)
 {
+    // clang-format off
     const struct {
         const char* what;
         bool redTakes, blueTakes, blueDrawn;
         QPoint at;
         int winner;  // 0 none, 1 red, 2 blue
     } cases[] = {
+    // clang-format on
         {"overlap: the top layer", true, true, true, Overlap, 2},
         {"top layer takes no presses", true, false, true, Overlap, 1},
         {"undrawn top layer still takes presses", true, true, false, Overlap, 2},

@@ -45,9 +45,11 @@ TEST_F(ViewMouse, OneWheelSignalPerNotchAndTheEventGoesOn)
     m_window->installEventFilter(&parentSaw);
     QSignalSpy towards(m_view, &TImgView32::mouseWheelDown);
     QSignalSpy away(m_view, &TImgView32::mouseWheelUp);
+    // clang-format off
     const struct { int angle; int towards; int away; } steps[] = {
         {120, 0, 1}, {-240, 2, 1}, {60, 2, 1}, {60, 2, 2}, {-119, 2, 2}, {-1, 3, 2},
     };
+    // clang-format on
     int sent = 0;
     for (const auto& s : steps) {
         wheel(s.angle);

@@ -37,6 +37,7 @@ using ViewPhotoDrawing = ViewFixture;
 
 TEST_F(ViewPhotoDrawing, NearestNeighbourAtEveryScaleCentredOnTheBackground)
 {
+    // clang-format off
     const struct {
         const char* what;
         QSize photo;
@@ -44,6 +45,7 @@ TEST_F(ViewPhotoDrawing, NearestNeighbourAtEveryScaleCentredOnTheBackground)
         float scale;
         QRect drawn;  // empty: larger than the view, only the pixels are checked
     } cases[] = {
+    // clang-format on
         {"actual pixels", {100, 80}, TImgView32::smScale, 1.0f, {195, 169, 100, 80}},
         {"scale 2", {100, 80}, TImgView32::smScale, 2.0f, {145, 129, 200, 160}},
         {"scale 3.5", {100, 80}, TImgView32::smScale, 3.5f, {70, 69, 350, 280}},
@@ -98,9 +100,11 @@ TEST_F(ViewPhotoDrawing, TheBitmapIsHeldNotCopied)
 
 TEST_F(ViewPhotoDrawing, BothScrollBarsAppearTogether)
 {
+    // clang-format off
     const struct { QSize photo; bool bars; } cases[] = {
         {{100, 80}, false}, {{491, 418}, false}, {{600, 300}, true}, {{300, 500}, true},
     };
+    // clang-format on
     for (const auto& c : cases) {
         m_view->setBitmap(CodedPhoto(c.photo.width(), c.photo.height()));
         m_view->setScaleMode(TImgView32::smScale);

@@ -50,12 +50,14 @@ protected:
 
 TEST_F(ViewResizeFrame, DragsAreInPhotoPixels)
 {
+    // clang-format off
     const struct {
         const char* what;
         QPoint from;
         QPoint by;
         viewgeo::FloatRect expected;
     } cases[] = {
+    // clang-format on
         {"right side, 10 screen pixels at zoom 2: 5 photo pixels", RightGrip, {10, 0}, {10.0f, 10.0f, 35.0f, 20.0f}},
         {"left side out", LeftGrip, {-7, 3}, {6.5f, 10.0f, 30.0f, 20.0f}},
         {"move", Inside, {10, 6}, {15.0f, 13.0f, 35.0f, 23.0f}},
@@ -111,12 +113,14 @@ TEST_F(ViewResizeFrame, AStepTheHookCancelsChangesNothing)
 
 TEST_F(ViewResizeFrame, CursorShowsTheGripDirection)
 {
+    // clang-format off
     const struct { QPoint at; Qt::CursorShape cursor; } cases[] = {
         {RightGrip, Qt::SizeHorCursor}, {LeftGrip, Qt::SizeHorCursor}, {{184, 149}, Qt::SizeVerCursor},
         {{204, 168}, Qt::SizeFDiagCursor}, {{165, 149}, Qt::SizeFDiagCursor},
         {{204, 149}, Qt::SizeBDiagCursor}, {{165, 168}, Qt::SizeBDiagCursor},
         {Inside, Qt::ArrowCursor}, {{300, 300}, Qt::ArrowCursor},
     };
+    // clang-format on
     for (const auto& c : cases) {
         move(c.at);
         EXPECT_EQ(m_view->viewport()->cursor().shape(), c.cursor) << c.at.x() << "," << c.at.y();
