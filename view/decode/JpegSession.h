@@ -9,6 +9,7 @@
 
 extern "C" {
 #include <jpeglib.h>  // first: jerror.h depends on its configuration
+
 #include <jerror.h>
 }
 
