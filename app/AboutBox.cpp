@@ -8,8 +8,8 @@
 
 #include "app/SiteAddresses.h"
 #include "app/SvgImageList.h"
-#include "platform/gui/NpsUrl.h"
 #include "platform/gui/FixedDialog.h"
+#include "platform/gui/NpsUrl.h"
 
 namespace {
 
@@ -33,7 +33,7 @@ QLabel* Label(QWidget* parent, const char* name, const QString& text, const QRec
     return l;
 }
 
-} // namespace
+}  // namespace
 
 TAboutBox::TAboutBox(QWidget* owner)
     : QDialog(owner, platform::FixedDialogFlags())
@@ -49,8 +49,8 @@ TAboutBox::TAboutBox(QWidget* owner)
     if (!background.isNull()) {
         // Scaled without smoothing, so maroon stays exactly maroon.
         const QPixmap fitted = background.size() == ClientSize
-                                   ? background
-                                   : background.scaled(ClientSize, Qt::IgnoreAspectRatio, Qt::FastTransformation);
+            ? background
+            : background.scaled(ClientSize, Qt::IgnoreAspectRatio, Qt::FastTransformation);
         setMask(fitted.createMaskFromColor(QColor::fromRgb(TransparentColor), Qt::MaskInColor));
     }
 

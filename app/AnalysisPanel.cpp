@@ -19,7 +19,7 @@ QString Number(float value, int decimals)
     return QString::number(static_cast<double>(value), 'f', decimals);
 }
 
-} // namespace
+}  // namespace
 
 TAnalysisPanel::TAnalysisPanel(QWidget* parent)
     : QWidget(parent)

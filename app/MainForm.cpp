@@ -51,7 +51,7 @@ const std::vector<std::pair<int, QString>>& MarkPictures()
     return pictures;
 }
 
-} // namespace
+}  // namespace
 
 TMainForm::TMainForm(platform::ErrorDisplay& errorDisplay, QWidget* parent)
     : QMainWindow(parent)

@@ -122,7 +122,7 @@ public:
 
     // ---- The photo view (MainFormPhoto.cpp) ----
     static constexpr int MeasureSectionIndex = 1;  // the Measure section of ToolPanelMeasure
-    QPointer<PictureLayer> CrossLayerH;  // the cross lines; absent until CreateCrossCursor
+    QPointer<PictureLayer> CrossLayerH;            // the cross lines; absent until CreateCrossCursor
     QPointer<PictureLayer> CrossLayerV;
     bool Panning = false;  // the hand tool's drag, shared by both photo views
     QPoint PanLast;        // the last mouse position the drag processed, in view pixels
@@ -301,8 +301,8 @@ protected:
     void closeEvent(QCloseEvent* event) override;
 
 private:
-    void buildActions();    // MainFormActions.cpp
-    void buildMenus();      // MainFormLayout.cpp
+    void buildActions();  // MainFormActions.cpp
+    void buildMenus();    // MainFormLayout.cpp
     void buildToolBar();
     void buildStatusBar();
     void buildCentre();
@@ -321,8 +321,8 @@ private:
     // -- measuring state (MainFormMeasure.cpp) --
     void buildUndo();
     void buildAnalysisDock();
-    void attachNudgeKeys();  // after the photo view exists
-    void attachDragFeedback();  // the loupe and the panel's live refresh; after the photo view
+    void attachNudgeKeys();             // after the photo view exists
+    void attachDragFeedback();          // the loupe and the panel's live refresh; after the photo view
     QTimer* m_analysisFrame = nullptr;  // pending live refresh of the panel during a drag
     SlotState slotState(int item) const;
     PictureLayer* markerOfItem(int item) const;

@@ -11,8 +11,7 @@
 
 namespace {
 
-enum Flags : unsigned
-{
+enum Flags : unsigned {
     Plain = 0,
     Checkable = 1u << 0,
     CheckedAtStart = 1u << 1,
@@ -66,7 +65,7 @@ constexpr std::array<ActionRow, 16> Rows{{
 }};
 // clang-format on
 
-} // namespace
+}  // namespace
 
 void TMainForm::buildActions()
 {

@@ -18,8 +18,7 @@ public:
     explicit PhotoDropFilter(TMainForm* form)
         : QObject(form)
         , m_form(form)
-    {
-    }
+    {}
 
     bool eventFilter(QObject* watched, QEvent* event) override
     {
@@ -49,8 +48,7 @@ public:
                 m_form, [form = m_form, fileName = *file] { form->photoDropped(fileName); }, Qt::QueuedConnection);
             return true;
         }
-        default:
-            return false;
+        default: return false;
         }
     }
 
@@ -58,7 +56,7 @@ private:
     TMainForm* m_form;
 };
 
-} // namespace
+}  // namespace
 
 void TMainForm::acceptPhotoDrops()
 {

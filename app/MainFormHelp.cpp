@@ -8,10 +8,10 @@
 #include "app/SiteQuery.h"
 #include "import/ErrorMsgForm.h"
 #include "import/ImportDlg.h"
+#include "platform/core/Utf8Text.h"
 #include "platform/gui/GuardedCall.h"
 #include "platform/gui/NpsUrl.h"
 #include "platform/gui/ShellOpen.h"
-#include "platform/core/Utf8Text.h"
 
 namespace {
 
@@ -40,7 +40,7 @@ FocusSnapshot::Window WindowFocus(const QWidget* window)
     return entry;
 }
 
-} // namespace
+}  // namespace
 
 void TMainForm::AcHelpExecute()
 {

@@ -31,7 +31,7 @@ QString Translated(const QString& current, int section, std::string_view key)
     return QString::fromStdString(text);
 }
 
-} // namespace
+}  // namespace
 
 void TMainForm::acImportFotoExecute()
 {

@@ -25,7 +25,7 @@ QMenu* AddMenu(QMenuBar* bar, const char* name, const QString& caption)
     return menu;
 }
 
-} // namespace
+}  // namespace
 
 void TMainForm::buildMenus()
 {

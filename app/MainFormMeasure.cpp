@@ -1,15 +1,15 @@
 // Measuring on the photo: choosing a measure item, its guide marker and the resize frame. The rules
 // are in measure/MarkerRules.h, the markers and the frame in measure/widget/MarkerSession.h.
-#include "app/MainForm.h"
 #include "app/AnalysisPanel.h"
+#include "app/MainForm.h"
 
 #include <QAction>
 #include <QDir>
+#include <QDockWidget>
 #include <QLabel>
 #include <QPixmap>
 #include <QScrollArea>
 #include <QTimer>
-#include <QDockWidget>
 #include <QUndoStack>
 
 #include <optional>
@@ -20,23 +20,22 @@
 #include "measure/MarkerNudge.h"
 #include "measure/MarkerRules.h"
 #include "measure/widget/NudgeKeys.h"
-#include "score/ScoreAnalysis.h"
+#include "platform/core/Utf8Text.h"
 #include "platform/gui/GuardedCall.h"
+#include "score/ScoreAnalysis.h"
 #include "view/decode/PictureFormats.h"
 #include "view/widget/MarkerLoupe.h"
 #include "view/widget/PictureLayer.h"
 #include "view/widget/TImgView32.h"
-#include "platform/core/Utf8Text.h"
 
 namespace {
 
 QString PicturePath(const std::string& appFolder, const std::string& name)
 {
-    return QString::fromStdString(appFolder) + QStringLiteral("pic") + QDir::separator() +
-           QString::fromStdString(name);
+    return QString::fromStdString(appFolder) + QStringLiteral("pic") + QDir::separator() + QString::fromStdString(name);
 }
 
-} // namespace
+}  // namespace
 
 void TMainForm::ToolPanelMeasureItemClick(QObject* Sender, int SectionIndex, int ItemIndex)
 {
@@ -51,7 +50,8 @@ void TMainForm::ToolPanelMeasureItemClick(QObject* Sender, int SectionIndex, int
         return;
     }
     // A sample picture that cannot be loaded stops here: marks, item and markers stay.
-    ImgPreview->setPixmap(QPixmap::fromImage(LoadPictureFile(PicturePath(AppFolder, SamplePictureName(ItemIndex + 1)))));
+    ImgPreview->setPixmap(
+        QPixmap::fromImage(LoadPictureFile(PicturePath(AppFolder, SamplePictureName(ItemIndex + 1)))));
     for (const MarkChange& change : MarksOnChoosing(ItemIndex, Measure.CurrentItem))
         ToolPanelMeasure->setItemImageIndex(MeasureSectionIndex, change.entry, static_cast<int>(change.mark));
     StartMeasure(ItemIndex + 1);
@@ -99,9 +99,8 @@ PictureLayer* TMainForm::CreateSegmentMarker()
 void TMainForm::SelectSegmentMarker(PictureLayer* marker)
 {
     const auto resizing = [this](::ResizeFrame* sender, const viewgeo::FloatRect& start, viewgeo::FloatRect& proposed,
-                                 viewgeo::DragState state, Qt::KeyboardModifiers shift) {
-        RBResizing(sender, start, proposed, state, shift);
-    };
+                                 viewgeo::DragState state,
+                                 Qt::KeyboardModifiers shift) { RBResizing(sender, start, proposed, state, shift); };
     if (Markers.SelectSegmentMarker(marker, resizing) && marker != nullptr)
         acHandTool->setChecked(false);
 }
@@ -136,8 +135,7 @@ public:
     SlotCommand(TMainForm& form, const SlotEdit& edit)
         : m_form(form)
         , m_edit(edit)
-    {
-    }
+    {}
 
     void undo() override { m_form.applySlotState(m_edit.item, m_edit.before); }
     void redo() override
@@ -153,7 +151,7 @@ private:
     bool m_pushed = false;
 };
 
-} // namespace
+}  // namespace
 
 void TMainForm::buildUndo()
 {
@@ -168,7 +166,8 @@ void TMainForm::buildUndo()
         return action;
     };
     acUndo = make("acUndo", "Undo", {QKeySequence(Qt::CTRL | Qt::Key_Z)});
-    acRedo = make("acRedo", "Redo", {QKeySequence(Qt::CTRL | Qt::Key_Y), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z)});
+    acRedo =
+        make("acRedo", "Redo", {QKeySequence(Qt::CTRL | Qt::Key_Y), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z)});
     connect(UndoStack, &QUndoStack::canUndoChanged, acUndo, &QAction::setEnabled);
     connect(UndoStack, &QUndoStack::canRedoChanged, acRedo, &QAction::setEnabled);
     platform::ConnectGuarded(acUndo, this, m_errorDisplay, [this] { UndoStack->undo(); });
@@ -208,8 +207,8 @@ void TMainForm::refreshAnalysis()
     const ::ResizeFrame* frame = ResizeFrame.data();
     const PictureLayer* marker = SelectedMarker.data();
     const int item = Measure.CurrentItem;
-    if (frame != nullptr && marker != nullptr && frame->dragState() != viewgeo::DragState::None && item >= 1 &&
-        item <= MeasureSet::ItemCount)
+    if (frame != nullptr && marker != nullptr && frame->dragState() != viewgeo::DragState::None && item >= 1
+        && item <= MeasureSet::ItemCount)
         shown.Segments[static_cast<std::size_t>(item)] = ToSegmentRect(marker->location());
     AnalysisPanel->setAnalysis(AnalyseMeasurement(shown, localeDecimalSeparator()));
 }
@@ -235,8 +234,8 @@ void TMainForm::followMarkerDrag(int X, int Y)
 {
     Loupe->follow(ResizeFrame.data(), QPoint(X, Y));
     const ::ResizeFrame* frame = ResizeFrame.data();
-    if (frame != nullptr && frame->dragState() != viewgeo::DragState::None && !AnalysisDock->isHidden() &&
-        !m_analysisFrame->isActive())
+    if (frame != nullptr && frame->dragState() != viewgeo::DragState::None && !AnalysisDock->isHidden()
+        && !m_analysisFrame->isActive())
         m_analysisFrame->start();
 }
 

@@ -8,14 +8,14 @@
 #include <QTextDocument>
 #include <QVBoxLayout>
 
-#include "platform/gui/NpsUrl.h"
 #include "app/SvgImageList.h"
 #include "app/toolpanel/ToolPanel.h"
 #include "app/toolpanel/ToolPanelItem.h"
 #include "app/toolpanel/ToolPanelSection.h"
-#include "app/toolpanel/ToolPanelTab.h"
 #include "app/toolpanel/ToolPanelStyle.h"
+#include "app/toolpanel/ToolPanelTab.h"
 #include "platform/gui/GuardedCall.h"
+#include "platform/gui/NpsUrl.h"
 
 namespace {
 
@@ -46,7 +46,7 @@ QPixmap PreviewPlaceholder(QSize size)
     return picture;
 }
 
-} // namespace
+}  // namespace
 
 void TMainForm::buildToolPanels()
 {
@@ -75,9 +75,9 @@ void TMainForm::buildImportPanel()
     MemInfo->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     MemInfo->setStyleSheet(QStringLiteral("QPlainTextEdit { background: transparent; }"));
     MemInfo->document()->setDocumentMargin(0);  // text lines up with the section's entries
-    MemInfo->setPlainText(QStringLiteral(
-        "The measurement is only as good as the photo: it must be a sharp frontal photo of the face "
-        "that meets a few requirements. The photo import wizard shows each of them with a sample."));
+    MemInfo->setPlainText(
+        QStringLiteral("The measurement is only as good as the photo: it must be a sharp frontal photo of the face "
+                       "that meets a few requirements. The photo import wizard shows each of them with a sample."));
     help->addContent(MemInfo);
 
     LabURL = new TNpsUrl;

@@ -21,7 +21,7 @@ namespace {
 
 constexpr int CrossLineTag = -1;
 
-} // namespace
+}  // namespace
 
 TImgView32& TMainForm::activeView() const
 {
@@ -126,8 +126,8 @@ void TMainForm::acCrossCursorExecute()
             line->setVisible(shown);
 }
 
-void TMainForm::ImageMouseDown(TImgView32* Sender, Qt::MouseButton Button, Qt::KeyboardModifiers Shift,
-                               int X, int Y, ViewLayer* Layer)
+void TMainForm::ImageMouseDown(TImgView32* Sender, Qt::MouseButton Button, Qt::KeyboardModifiers Shift, int X, int Y,
+                               ViewLayer* Layer)
 {
     Q_UNUSED(Sender);
     Q_UNUSED(Shift);
@@ -155,8 +155,8 @@ void TMainForm::ImageMouseMove(TImgView32* Sender, Qt::KeyboardModifiers Shift, 
     }
 }
 
-void TMainForm::ImageMouseUp(TImgView32* Sender, Qt::MouseButton Button, Qt::KeyboardModifiers Shift,
-                             int X, int Y, ViewLayer* Layer)
+void TMainForm::ImageMouseUp(TImgView32* Sender, Qt::MouseButton Button, Qt::KeyboardModifiers Shift, int X, int Y,
+                             ViewLayer* Layer)
 {
     Q_UNUSED(Sender);
     Q_UNUSED(Shift);
@@ -173,8 +173,8 @@ void TMainForm::ImageMouseUp(TImgView32* Sender, Qt::MouseButton Button, Qt::Key
 
 void TMainForm::CreateCrossCursor()
 {
-    const QString path = QString::fromStdString(AppFolder) + QStringLiteral("pic") + QDir::separator() +
-                         QStringLiteral("cross.bmp");
+    const QString path =
+        QString::fromStdString(AppFolder) + QStringLiteral("pic") + QDir::separator() + QStringLiteral("cross.bmp");
     // Loaded before the layers exist: without its picture the program goes on without cross
     // lines, and the next show of the window tries again.
     const QImage picture = LoadPictureFile(path);

@@ -7,10 +7,10 @@
 #include "app/AboutBox.h"
 #include "app/SiteAddresses.h"
 #include "lang/LanguageStore.h"
+#include "platform/core/Utf8Text.h"
 #include "platform/gui/ShellOpen.h"
 #include "score/FigureText.h"
 #include "score/ReportUrl.h"
-#include "platform/core/Utf8Text.h"
 
 void TMainForm::AcGetBeautyIndexExecute()
 {

@@ -14,14 +14,13 @@
 #include "platform/core/FolderListing.h"
 #include "platform/core/SystemLanguage.h"
 #include "platform/core/ToolkitTranslation.h"
+#include "platform/core/Utf8Text.h"
 #include "platform/gui/ErrorDisplay.h"
 #include "platform/gui/GuardedCall.h"
-#include "platform/core/Utf8Text.h"
 
 namespace {
 
 const QString InvalidLanguageFileText = QStringLiteral("Invalid language file");
-
 
 // A file name as a menu caption: "&" is shown, not taken as the access key.
 QString MenuCaption(const std::string& fileName)
@@ -29,7 +28,7 @@ QString MenuCaption(const std::string& fileName)
     return platform::FromUtf8(fileName).replace(u'&', QStringLiteral("&&"));
 }
 
-} // namespace
+}  // namespace
 
 void TMainForm::Translate()
 {
@@ -50,19 +49,14 @@ void TMainForm::chooseLanguageFile()
         // was chosen is reported and the default is used, rather than ending every start.
         switch (LoadLanguageFileChecked(stored)) {
         case LanguageLoad::Loaded:
-        case LanguageLoad::Skipped:
-            CurrentLanguageFile = stored;
-            return;
-        case LanguageLoad::Invalid:
-            m_errorDisplay.showError(InvalidLanguageFileText);
-            break;
-        case LanguageLoad::Unreadable:
-            break;  // as if it were gone
+        case LanguageLoad::Skipped: CurrentLanguageFile = stored; return;
+        case LanguageLoad::Invalid: m_errorDisplay.showError(InvalidLanguageFileText); break;
+        case LanguageLoad::Unreadable: break;  // as if it were gone
         }
     }
     // The default is not stored: until the user picks a file, each start follows the system.
-    CurrentLanguageFile = DefaultLanguageFile(AppFolder, (SystemLanguageId != nullptr ? SystemLanguageId
-                                                                                       : &GetSystemLanguageId)());
+    CurrentLanguageFile =
+        DefaultLanguageFile(AppFolder, (SystemLanguageId != nullptr ? SystemLanguageId : &GetSystemLanguageId)());
     LoadLanguageFile(CurrentLanguageFile);  // an invalid default file is fatal
 }
 
@@ -70,9 +64,8 @@ void TMainForm::attachErrorWindowHelp()
 {
     if (m_errorMsg == nullptr || m_errorMsg->BtnHelp == nullptr || m_errorHelpConnection)
         return;
-    m_errorHelpConnection = connect(m_errorMsg->BtnHelp, &QPushButton::clicked, this, [this] {
-        platform::RunGuarded(m_errorDisplay, [this] { BtnHelpClick(); });
-    });
+    m_errorHelpConnection = connect(m_errorMsg->BtnHelp, &QPushButton::clicked, this,
+                                    [this] { platform::RunGuarded(m_errorDisplay, [this] { BtnHelpClick(); }); });
 }
 
 void TMainForm::rebuildLanguageMenu()
@@ -109,12 +102,9 @@ void TMainForm::ItLanguageClick(QAction* Sender)
         keepLanguage();
         m_errorDisplay.showError(InvalidLanguageFileText);
         return;
-    case LanguageLoad::Unreadable:
-        keepLanguage();
-        return;
+    case LanguageLoad::Unreadable: keepLanguage(); return;
     case LanguageLoad::Loaded:
-    case LanguageLoad::Skipped:
-        break;
+    case LanguageLoad::Skipped: break;
     }
     if (!WriteLanguagePath(LanguageRegistryKey, path)) {
         keepLanguage();

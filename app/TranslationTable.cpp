@@ -12,8 +12,8 @@
 #include "app/toolpanel/ToolPanel.h"
 #include "import/ErrorMsgForm.h"
 #include "import/ImportDlg.h"
-#include "platform/gui/NpsUrl.h"
 #include "platform/core/Utf8Text.h"
+#include "platform/gui/NpsUrl.h"
 
 namespace {
 
@@ -63,8 +63,7 @@ QObject* OfAboutBox(TMainForm& form)
     return form.AboutBox() != nullptr ? form.AboutBox()->*Member : nullptr;
 }
 
-
-} // namespace
+}  // namespace
 
 const std::vector<TranslationRow>& TranslationRows()
 {
@@ -151,39 +150,17 @@ void ApplyTranslationRow(TMainForm& form, const TranslationRow& row, const std::
         return;
     const QString value = platform::FromUtf8(text);
     switch (row.property) {
-    case P::WindowCaption:
-        static_cast<QWidget*>(target)->setWindowTitle(value);
-        break;
-    case P::MenuCaption:
-        static_cast<QMenu*>(target)->setTitle(value);
-        break;
-    case P::ActionCaption:
-        static_cast<QAction*>(target)->setText(value);
-        break;
-    case P::ActionHint:
-        TMainForm::setActionHint(*static_cast<QAction*>(target), text);
-        break;
-    case P::PanelCaption:
-        static_cast<ToolPanel*>(target)->setCaption(value);
-        break;
-    case P::SectionCaption:
-        static_cast<ToolPanel*>(target)->setSectionCaption(row.section, value);
-        break;
-    case P::ItemCaption:
-        static_cast<ToolPanel*>(target)->setItemCaption(row.section, row.item, value);
-        break;
-    case P::MemoText:
-        static_cast<QPlainTextEdit*>(target)->setPlainText(value);
-        break;
-    case P::LabelCaption:
-        static_cast<QLabel*>(target)->setText(value);
-        break;
-    case P::ButtonCaption:
-        static_cast<QAbstractButton*>(target)->setText(value);
-        break;
-    case P::LinkTarget:
-        static_cast<TNpsUrl*>(target)->Url = form.AppFolder + text;
-        break;
+    case P::WindowCaption: static_cast<QWidget*>(target)->setWindowTitle(value); break;
+    case P::MenuCaption: static_cast<QMenu*>(target)->setTitle(value); break;
+    case P::ActionCaption: static_cast<QAction*>(target)->setText(value); break;
+    case P::ActionHint: TMainForm::setActionHint(*static_cast<QAction*>(target), text); break;
+    case P::PanelCaption: static_cast<ToolPanel*>(target)->setCaption(value); break;
+    case P::SectionCaption: static_cast<ToolPanel*>(target)->setSectionCaption(row.section, value); break;
+    case P::ItemCaption: static_cast<ToolPanel*>(target)->setItemCaption(row.section, row.item, value); break;
+    case P::MemoText: static_cast<QPlainTextEdit*>(target)->setPlainText(value); break;
+    case P::LabelCaption: static_cast<QLabel*>(target)->setText(value); break;
+    case P::ButtonCaption: static_cast<QAbstractButton*>(target)->setText(value); break;
+    case P::LinkTarget: static_cast<TNpsUrl*>(target)->Url = form.AppFolder + text; break;
     }
 }
 
@@ -193,31 +170,21 @@ QString TranslatedText(TMainForm& form, const TranslationRow& row)
     if (target == nullptr)
         return {};
     switch (row.property) {
-    case P::WindowCaption:
-        return static_cast<QWidget*>(target)->windowTitle();
-    case P::MenuCaption:
-        return static_cast<QMenu*>(target)->title();
-    case P::ActionCaption:
-        return static_cast<QAction*>(target)->text();
+    case P::WindowCaption: return static_cast<QWidget*>(target)->windowTitle();
+    case P::MenuCaption: return static_cast<QMenu*>(target)->title();
+    case P::ActionCaption: return static_cast<QAction*>(target)->text();
     case P::ActionHint: {
         const auto* action = static_cast<QAction*>(target);
         return action->toolTip() == action->statusTip() ? action->toolTip()
                                                         : action->toolTip() + u'|' + action->statusTip();
     }
-    case P::PanelCaption:
-        return static_cast<ToolPanel*>(target)->caption();
-    case P::SectionCaption:
-        return static_cast<ToolPanel*>(target)->sectionCaption(row.section);
-    case P::ItemCaption:
-        return static_cast<ToolPanel*>(target)->itemCaption(row.section, row.item);
-    case P::MemoText:
-        return static_cast<QPlainTextEdit*>(target)->toPlainText();
-    case P::LabelCaption:
-        return static_cast<QLabel*>(target)->text();
-    case P::ButtonCaption:
-        return static_cast<QAbstractButton*>(target)->text();
-    case P::LinkTarget:
-        return platform::FromUtf8(static_cast<TNpsUrl*>(target)->Url);
+    case P::PanelCaption: return static_cast<ToolPanel*>(target)->caption();
+    case P::SectionCaption: return static_cast<ToolPanel*>(target)->sectionCaption(row.section);
+    case P::ItemCaption: return static_cast<ToolPanel*>(target)->itemCaption(row.section, row.item);
+    case P::MemoText: return static_cast<QPlainTextEdit*>(target)->toPlainText();
+    case P::LabelCaption: return static_cast<QLabel*>(target)->text();
+    case P::ButtonCaption: return static_cast<QAbstractButton*>(target)->text();
+    case P::LinkTarget: return platform::FromUtf8(static_cast<TNpsUrl*>(target)->Url);
     }
     return {};
 }

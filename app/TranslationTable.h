@@ -10,8 +10,7 @@
 class QObject;
 class TMainForm;
 
-enum class TextProperty
-{
+enum class TextProperty {
     WindowCaption,   // a window's title
     MenuCaption,     // a menu's title
     ActionCaption,   // a command's caption

@@ -19,8 +19,7 @@ int main(int argc, char** argv)
     platform::MessageBoxErrorDisplay errorDisplay;
     AppWindows windows = CreateAppWindows(errorDisplay);
     errorDisplay.setParent(windows.MainForm.get());
-    QObject::connect(windows.MainForm.get(), &TMainForm::closed, &app, &QCoreApplication::quit,
-                     Qt::QueuedConnection);
+    QObject::connect(windows.MainForm.get(), &TMainForm::closed, &app, &QCoreApplication::quit, Qt::QueuedConnection);
 
     windows.MainForm->show();
     return QApplication::exec();

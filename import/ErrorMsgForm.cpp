@@ -2,10 +2,10 @@
 
 #include <QApplication>
 #include <QLabel>
+#include <QPainter>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QShowEvent>
-#include <QPainter>
 #include <QSvgRenderer>
 
 #include "platform/gui/FixedDialog.h"
@@ -30,7 +30,7 @@ QPixmap ErrorPicture()
     return picture;
 }
 
-} // namespace
+}  // namespace
 
 TfrmErrorMsg::TfrmErrorMsg(QWidget* anchor)
     : QDialog(anchor, platform::FixedDialogFlags())

@@ -17,8 +17,8 @@
 #include <QVBoxLayout>
 
 #include "import/FileDrop.h"
-#include "platform/gui/NpsUrl.h"
 #include "platform/gui/FixedDialog.h"
+#include "platform/gui/NpsUrl.h"
 #include "view/widget/TImgView32.h"
 
 namespace {
@@ -63,7 +63,7 @@ QPushButton* Button(QWidget* parent, const char* name, const QString& caption, c
     return push;
 }
 
-} // namespace
+}  // namespace
 
 TfrmImportDlg::TfrmImportDlg(QWidget* anchor)
     : QDialog(anchor, platform::FixedDialogFlags())
@@ -110,11 +110,11 @@ void TfrmImportDlg::buildControls()
 
     // The requirement text as designed, until a page sets it from the language file.
     MemInfo = Note(this, "MemInfo", QRect(32, 192, 241, 65));
-    MemInfo->setPlainText(
-        QStringLiteral(u"\u0424\u043e\u0442\u043e\u0433\u0440\u0430\u0444\u0438\u044f \u0434\u043e\u043b\u0436\u043d\u0430 \n"
-                       u"\u0443\u0434\u043e\u0432\u043b\u0435\u0442\u0432\u043e\u0440\u044f\u0442\u044c "
-                       u"\u043e\u043f\u0440\u0435\u0434\u0435\u043b\u0451\u043d\u043d\u044b\u043c \n"
-                       u"\u0442\u0440\u0435\u0431\u043e\u0432\u0430\u043d\u0438\u044f\u043c"));
+    MemInfo->setPlainText(QStringLiteral(
+        u"\u0424\u043e\u0442\u043e\u0433\u0440\u0430\u0444\u0438\u044f \u0434\u043e\u043b\u0436\u043d\u0430 \n"
+        u"\u0443\u0434\u043e\u0432\u043b\u0435\u0442\u0432\u043e\u0440\u044f\u0442\u044c "
+        u"\u043e\u043f\u0440\u0435\u0434\u0435\u043b\u0451\u043d\u043d\u044b\u043c \n"
+        u"\u0442\u0440\u0435\u0431\u043e\u0432\u0430\u043d\u0438\u044f\u043c"));
 
     Image = new TImgView32(this);
     Image->setObjectName(QStringLiteral("Image"));
@@ -154,8 +154,8 @@ void TfrmImportDlg::buildControls()
 
 void TfrmImportDlg::buildTabOrder()
 {
-    const QWidget* const chain[] = {BtnBack, BtnNext, BtnCancel, Image, MemInfo, EdFileName, BtnOpen, CheckBox,
-                                    MemBeginInfo, PanelToolBar};
+    const QWidget* const chain[] = {BtnBack,    BtnNext, BtnCancel, Image,        MemInfo,
+                                    EdFileName, BtnOpen, CheckBox,  MemBeginInfo, PanelToolBar};
     for (std::size_t i = 0; i + 1 < std::size(chain); ++i)
         setTabOrder(const_cast<QWidget*>(chain[i]), const_cast<QWidget*>(chain[i + 1]));
 }

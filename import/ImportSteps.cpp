@@ -27,7 +27,7 @@ constexpr std::array<ImportPage, 4> Pages{{
 }};
 // clang-format on
 
-} // namespace
+}  // namespace
 
 std::string_view ControlName(Control control)
 {
@@ -87,4 +87,4 @@ std::string ExtensionOf(std::string_view path)
     return extension;
 }
 
-} // namespace importsteps
+}  // namespace importsteps

@@ -15,8 +15,7 @@ constexpr int LastPage = 3;    // the third requirement
 constexpr int FinishStep = 4;  // not a page: the wizard closes and the photo opens
 
 // The controls that come and go with the pages; each is one bit of a page's set.
-enum class Control : unsigned
-{
+enum class Control : unsigned {
     ImgBorder = 1u << 0,
     MemBeginInfo = 1u << 1,
     LabFileOpen = 1u << 2,
@@ -41,7 +40,7 @@ constexpr ControlSet operator|(ControlSet a, Control b)
 
 // Every control a page shows or hides, in the order they are created.
 constexpr std::array<Control, 10> PageControls{
-    Control::ImgBorder, Control::MemBeginInfo, Control::LabFileOpen, Control::EdFileName, Control::BtnOpen,
+    Control::ImgBorder, Control::MemBeginInfo, Control::LabFileOpen, Control::EdFileName,   Control::BtnOpen,
     Control::ImgSample, Control::MemInfo,      Control::Image,       Control::PanelToolBar, Control::CheckBox,
 };
 
@@ -51,12 +50,12 @@ std::string_view ControlName(Control control);
 struct ImportPage
 {
     int step;
-    ControlSet shown;          // the page's controls; every other one of PageControls is hidden
-    bool loadsPhoto;           // the chosen photo is loaded into the wizard's view and fitted
-    std::string_view sample;   // sample picture file in the pictures folder; empty: none
-    std::string_view infoKey;  // key of the requirement text; empty: the text stays
-    std::string_view checkKey; // key of the check box caption; empty: the caption stays
-    std::string_view nextKey;  // key of the Next button's caption; empty: the caption stays
+    ControlSet shown;           // the page's controls; every other one of PageControls is hidden
+    bool loadsPhoto;            // the chosen photo is loaded into the wizard's view and fitted
+    std::string_view sample;    // sample picture file in the pictures folder; empty: none
+    std::string_view infoKey;   // key of the requirement text; empty: the text stays
+    std::string_view checkKey;  // key of the check box caption; empty: the caption stays
+    std::string_view nextKey;   // key of the Next button's caption; empty: the caption stays
     bool backEnabled;
     bool nextFollowsFileName;  // Next follows the file name (page 0), not the check box
 };
@@ -94,4 +93,4 @@ std::optional<std::string> PictureToOpen(const std::vector<DroppedItem>& items, 
     return std::nullopt;
 }
 
-} // namespace importsteps
+}  // namespace importsteps

@@ -20,8 +20,7 @@ std::string DefaultLanguageFile(const std::string& appFolder, int systemLanguage
 bool SameLanguagePath(const std::string& a, const std::string& b)
 {
     const auto lower = [](char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; };
-    return std::equal(a.begin(), a.end(), b.begin(), b.end(),
-                      [&](char x, char y) { return lower(x) == lower(y); });
+    return std::equal(a.begin(), a.end(), b.begin(), b.end(), [&](char x, char y) { return lower(x) == lower(y); });
 }
 
 QLocale::Language LanguageOfFile(const std::string& path)

@@ -50,7 +50,7 @@ QString FromSystemCodePage(std::string_view bytes)
     return QString::fromLocal8Bit(bytes.data(), static_cast<qsizetype>(bytes.size()));
 }
 
-} // namespace
+}  // namespace
 
 std::string LanguageTextToUtf8(std::string bytes, CodePageDecoder fromCodePage)
 {
@@ -63,13 +63,11 @@ bool IsSkippedLanguagePath(const std::string& path)
 {
     const std::size_t separator = path.find_last_of("\\/:");
     const std::string_view name =
-        separator == std::string::npos ? std::string_view(path)
-                                       : std::string_view(path).substr(separator + 1);
+        separator == std::string::npos ? std::string_view(path) : std::string_view(path).substr(separator + 1);
     return name == "English";
 }
 
-LanguageLoad LoadLanguageFileInto(LanguageTable& table, const std::string& path,
-                                  std::size_t maxBytes)
+LanguageLoad LoadLanguageFileInto(LanguageTable& table, const std::string& path, std::size_t maxBytes)
 {
     if (IsSkippedLanguagePath(path))
         return LanguageLoad::Skipped;

@@ -14,8 +14,7 @@
 // hundred megabytes at most.
 inline constexpr std::size_t MaxLanguageFileBytes = 4u * 1024u * 1024u;
 
-enum class LanguageLoad
-{
+enum class LanguageLoad {
     Skipped,     // the file-name part is "English": nothing read, the table unchanged
     Loaded,      // the file was read and the table rebuilt from it
     Invalid,     // the file was read but has an entry line before its first header: table empty

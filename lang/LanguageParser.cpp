@@ -22,8 +22,7 @@ bool LanguageParser::feed(std::string_view line)
         m_pending[static_cast<std::size_t>(m_current)].emplace_back(line);
     } else if (!line.empty() && line.front() == '[') {
         const std::size_t close = line.find(']');
-        const std::string_view name =
-            close == std::string_view::npos ? std::string_view() : line.substr(1, close - 1);
+        const std::string_view name = close == std::string_view::npos ? std::string_view() : line.substr(1, close - 1);
         m_current = m_table.AddSection(std::string(name));
         m_pending.resize(m_table.sections().size());
     }

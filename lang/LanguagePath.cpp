@@ -7,7 +7,7 @@ namespace {
 
 constexpr const char* ValueName = "Language";
 
-} // namespace
+}  // namespace
 
 bool ReadLanguagePath(const std::string& keyPath, std::string& path)
 {

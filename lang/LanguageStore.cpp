@@ -27,7 +27,7 @@ void ReportInvalidFile()
         handler();
 }
 
-} // namespace
+}  // namespace
 
 const LanguageTable& GetLanguageTable()
 {
@@ -37,14 +37,10 @@ const LanguageTable& GetLanguageTable()
 bool LoadLanguageFile(const std::string& path)
 {
     switch (LoadLanguageFileInto(Table(), path)) {
-    case LanguageLoad::Unreadable:
-        return false;
-    case LanguageLoad::Invalid:
-        ReportInvalidFile();
-        return true;
+    case LanguageLoad::Unreadable: return false;
+    case LanguageLoad::Invalid: ReportInvalidFile(); return true;
     case LanguageLoad::Skipped:
-    case LanguageLoad::Loaded:
-        break;
+    case LanguageLoad::Loaded: break;
     }
     return true;
 }

@@ -15,7 +15,7 @@ LanguageEntry MakeEntry(std::string line)
     return LanguageEntry{std::move(line), nameLength, std::move(name)};
 }
 
-} // namespace
+}  // namespace
 
 std::string_view LanguageEntry::name() const
 {
@@ -24,14 +24,12 @@ std::string_view LanguageEntry::name() const
 
 std::string_view LanguageEntry::value() const
 {
-    return nameLength < line.size() ? std::string_view(line).substr(nameLength + 1)
-                                    : std::string_view();
+    return nameLength < line.size() ? std::string_view(line).substr(nameLength + 1) : std::string_view();
 }
 
 LanguageTable::LanguageTable()
     : LanguageTable(QLocale())
-{
-}
+{}
 
 LanguageTable::LanguageTable(const QLocale& locale)
     : m_collator(locale)
@@ -58,8 +56,8 @@ bool LanguageTable::AddEntry(int index, const std::string& line)
         return false;
     auto& entries = m_sections[static_cast<std::size_t>(index)].entries;
     const QString text = platform::FromUtf8(line);
-    const auto place = std::lower_bound(
-        entries.begin(), entries.end(), text, [this](const LanguageEntry& entry, const QString& t) {
+    const auto place =
+        std::lower_bound(entries.begin(), entries.end(), text, [this](const LanguageEntry& entry, const QString& t) {
             return compare(platform::FromUtf8(entry.line), t) < 0;
         });
     if (place != entries.end() && compare(platform::FromUtf8(place->line), text) == 0)
@@ -89,9 +87,7 @@ void LanguageTable::addEntries(int index, std::vector<std::string> lines)
         candidates.push_back({platform::FromUtf8(line), std::move(line)});
     lines = {};
     std::stable_sort(candidates.begin(), candidates.end(),
-                     [this](const Candidate& a, const Candidate& b) {
-                         return compare(a.text, b.text) < 0;
-                     });
+                     [this](const Candidate& a, const Candidate& b) { return compare(a.text, b.text) < 0; });
 
     entries.clear();
     const Candidate* kept = nullptr;

@@ -62,8 +62,8 @@ std::optional<SegmentRect> NudgeMarker(const SegmentRect& rect, int item, NudgeA
 
 bool SameSlotState(const SlotState& a, const SlotState& b)
 {
-    return a.placed == b.placed && a.rect.left == b.rect.left && a.rect.top == b.rect.top &&
-           a.rect.right == b.rect.right && a.rect.bottom == b.rect.bottom;
+    return a.placed == b.placed && a.rect.left == b.rect.left && a.rect.top == b.rect.top
+        && a.rect.right == b.rect.right && a.rect.bottom == b.rect.bottom;
 }
 
 std::optional<SlotEdit> SlotEditOf(int item, const SlotState& before, const SlotState& after)

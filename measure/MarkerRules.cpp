@@ -69,10 +69,9 @@ DraggedSides SidesOf(MarkerDrag drag)
     return {};
 }
 
-} // namespace
+}  // namespace
 
-SegmentRect CtrlSymmetricResize(const SegmentRect& start, const SegmentRect& proposed, MarkerDrag drag,
-                                bool ctrlHeld)
+SegmentRect CtrlSymmetricResize(const SegmentRect& start, const SegmentRect& proposed, MarkerDrag drag, bool ctrlHeld)
 {
     const DraggedSides sides = SidesOf(drag);
     if (!ctrlHeld || !(sides.left || sides.top || sides.right || sides.bottom))

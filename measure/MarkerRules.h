@@ -64,5 +64,4 @@ enum class MarkerDrag { None, Move, Left, Top, Right, Bottom, TopLeft, TopRight,
 // the dragged edge of `proposed` to that centre, the other keeps the half extent of `start`, and
 // neither half extent falls below 2 photo pixels. A move, or any drag without Ctrl, keeps
 // `proposed`. 32-bit float arithmetic throughout.
-SegmentRect CtrlSymmetricResize(const SegmentRect& start, const SegmentRect& proposed, MarkerDrag drag,
-                                bool ctrlHeld);
+SegmentRect CtrlSymmetricResize(const SegmentRect& start, const SegmentRect& proposed, MarkerDrag drag, bool ctrlHeld);

@@ -11,7 +11,7 @@ float StoredDifference(float a, float b)
     return static_cast<float>(static_cast<long double>(a) - static_cast<long double>(b));
 }
 
-} // namespace
+}  // namespace
 
 bool IsVerticalFaceValue(int item)
 {
@@ -20,8 +20,7 @@ bool IsVerticalFaceValue(int item)
 
 MeasureSet::MeasureSet()
     : Segments(SlotCount, SegmentRect{0.0f, 0.0f, 0.0f, 0.0f})
-{
-}
+{}
 
 SegmentRect MeasureSet::slot(int item) const
 {
@@ -43,8 +42,8 @@ bool MeasureSet::IsCalceFacePosition()
     float y8 = 0.0f;
     for (int item = 1; item <= ItemCount; ++item) {
         const SegmentRect s = slot(item);
-        const float v = IsVerticalFaceValue(item) ? StoredDifference(s.top, s.bottom)
-                                                  : StoredDifference(s.left, s.right);
+        const float v =
+            IsVerticalFaceValue(item) ? StoredDifference(s.top, s.bottom) : StoredDifference(s.left, s.right);
         const float distance = std::fabs(v);
         Distances[static_cast<std::size_t>(item - 1)] = distance;
         if (distance == 0.0f)

@@ -41,8 +41,8 @@ public:
     MeasureSet();
 
     std::vector<SegmentRect> Segments;
-    int CurrentItem = 0;                // 0 = none, 1..9 = the item being measured
-    std::array<float, 9> Distances{};   // Distances[0] is D1
+    int CurrentItem = 0;               // 0 = none, 1..9 = the item being measured
+    std::array<float, 9> Distances{};  // Distances[0] is D1
     float FacePosition = 0.0f;
 
     // Recomputes Distances and FacePosition from Segments (all nine, always) and answers whether

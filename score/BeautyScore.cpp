@@ -10,7 +10,7 @@ using Ext = long double;  // 80-bit extended on x86-64
 
 constexpr Ext TwoPi = 6.283185307179586477L;
 constexpr Ext CurveDivisor = 534.2358842288422L;  // 2 sigma^2, stored on its own
-constexpr Ext CurvePeak = 0.02440948L;          // 1 / (sqrt(2 pi) sigma) to 7 digits
+constexpr Ext CurvePeak = 0.02440948L;            // 1 / (sqrt(2 pi) sigma) to 7 digits
 
 constexpr float NumberOfRatios = 8.0f;
 constexpr float BeautyFactor = 1000.0f;
@@ -20,7 +20,7 @@ constexpr float CurveDeviationScale = 2.0f;
 constexpr float CurveCentre = 0.0f;
 constexpr float RankZeroDeviation = 20.0f;  // deviation in percent at which Rank reaches 0
 
-} // namespace
+}  // namespace
 
 float StoreScoreFloat(Ext value)
 {
@@ -39,8 +39,8 @@ float MeanAbsoluteRatio(const std::array<float, 8>& ratios)
 
 float DeviationPercent(float meanRatio)
 {
-    return StoreScoreFloat(std::fabs(ScoreGoldenRatio - static_cast<Ext>(meanRatio)) * PercentFactor /
-                           ScoreGoldenRatio);
+    return StoreScoreFloat(std::fabs(ScoreGoldenRatio - static_cast<Ext>(meanRatio)) * PercentFactor
+                           / ScoreGoldenRatio);
 }
 
 Ext ScoreCurveShare(Ext x)
@@ -63,8 +63,8 @@ TBeautyResult BeautyFiguresForMean(float meanRatio)
     result.Per = StoreScoreFloat(std::fabs(k * ScoreCurveShare(x) / CurvePeak));
 
     // Rank is formed afresh from m, not from the stored d.
-    result.Rank = StoreScoreFloat(PercentFactor - (deviation * PercentFactor / ScoreGoldenRatio) * PercentFactor /
-                                                      RankZeroDeviation);
+    result.Rank = StoreScoreFloat(PercentFactor
+                                  - (deviation * PercentFactor / ScoreGoldenRatio) * PercentFactor / RankZeroDeviation);
     result.Dispersion = 0.0f;
     return result;
 }

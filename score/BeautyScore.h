@@ -25,14 +25,18 @@ struct TBeautyResult
 class FloatDivisionByZero : public std::domain_error
 {
 public:
-    FloatDivisionByZero() : std::domain_error("Floating point division by zero") {}
+    FloatDivisionByZero()
+        : std::domain_error("Floating point division by zero")
+    {}
 };
 
 // A ratio too large for a 32-bit float (only reachable with absurd distances).
 class FloatOverflow : public std::overflow_error
 {
 public:
-    FloatOverflow() : std::overflow_error("Floating point overflow") {}
+    FloatOverflow()
+        : std::overflow_error("Floating point overflow")
+    {}
 };
 
 // The golden ratio the ratios are compared with, and the spread of the normal curve the Per figure

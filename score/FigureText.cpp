@@ -8,7 +8,7 @@ namespace {
 
 constexpr int SignificantDigits = 15;
 
-} // namespace
+}  // namespace
 
 std::string NumberText(long double value, std::string_view decimalSeparator)
 {

@@ -35,8 +35,8 @@ ScoreAnalysis AnalyseMeasurement(MeasureSet measure, std::string_view decimalSep
             row.failure = failure.what();
             continue;
         }
-        row.deviationPercent = static_cast<float>((std::fabs(static_cast<long double>(row.value)) - ScoreGoldenRatio) *
-                                                  100.0L / ScoreGoldenRatio);
+        row.deviationPercent = static_cast<float>((std::fabs(static_cast<long double>(row.value)) - ScoreGoldenRatio)
+                                                  * 100.0L / ScoreGoldenRatio);
     }
 
     if (!complete) {

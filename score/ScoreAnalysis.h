@@ -16,13 +16,13 @@ inline constexpr float AnalysisGoldenRatio = static_cast<float>(ScoreGoldenRatio
 
 struct RatioRow
 {
-    std::string_view formula;      // how the ratio is formed, e.g. "D1 / D5"
-    std::vector<int> items;        // the items it reads
-    bool missing = false;          // one of its items is not measured yet
-    bool failed = false;           // its denominator is zero or the quotient overflows
-    std::string failure;           // the arithmetic message when failed
-    float value = 0.0f;            // the ratio as the score stores it
-    float deviationPercent = 0.0f; // (|value| - phi) in percent of phi, signed
+    std::string_view formula;       // how the ratio is formed, e.g. "D1 / D5"
+    std::vector<int> items;         // the items it reads
+    bool missing = false;           // one of its items is not measured yet
+    bool failed = false;            // its denominator is zero or the quotient overflows
+    std::string failure;            // the arithmetic message when failed
+    float value = 0.0f;             // the ratio as the score stores it
+    float deviationPercent = 0.0f;  // (|value| - phi) in percent of phi, signed
 };
 
 struct ScoreAnalysis
@@ -31,14 +31,14 @@ struct ScoreAnalysis
 
     std::array<float, 9> distances{};  // D1..D9 in photo pixels
     float facePosition = 0.0f;
-    std::vector<int> missing;          // items 1..9 whose distance is still zero
+    std::vector<int> missing;  // items 1..9 whose distance is still zero
     std::array<RatioRow, 8> ratios;
     State state = State::Incomplete;
-    std::string failure;               // the score's failure message when Failed
-    TBeautyResult result;              // with its texts, when Scored
-    float meanRatio = 0.0f;            // the mean absolute ratio, when Scored
-    float curveX = 0.0f;               // the user's place on the normal curve (twice the deviation
-                                       // in percent of phi), when Scored
+    std::string failure;     // the score's failure message when Failed
+    TBeautyResult result;    // with its texts, when Scored
+    float meanRatio = 0.0f;  // the mean absolute ratio, when Scored
+    float curveX = 0.0f;     // the user's place on the normal curve (twice the deviation
+                             // in percent of phi), when Scored
 };
 
 // Analyses a copy of the measurement; never throws for an arithmetic failure, which it reports.

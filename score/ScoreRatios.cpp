@@ -7,7 +7,7 @@ namespace {
 using Ext = long double;
 using D = std::array<Ext, 9>;
 
-} // namespace
+}  // namespace
 
 const std::array<ScoreRatioForm, ScoreRatioCount>& ScoreRatioForms()
 {

@@ -18,8 +18,8 @@ struct ScoreRatioTerms
 
 struct ScoreRatioForm
 {
-    std::string_view formula;                                   // how it reads, e.g. "D1 / D5"
-    std::array<int, 3> items;                                   // the items it reads; 0 pads
+    std::string_view formula;                                                      // how it reads, e.g. "D1 / D5"
+    std::array<int, 3> items;                                                      // the items it reads; 0 pads
     ScoreRatioTerms (*terms)(const std::array<long double, 9>& d, long double e);  // d[0] is D1
 };
 

@@ -83,8 +83,8 @@ void ToolPanel::updateLockButton()
     const QSignalBlocker blocker(m_lockButton);
     m_lockButton->setChecked(m_locked);
     m_lockButton->setToolTip(m_locked ? tr("Unlock panel") : tr("Lock panel"));
-    m_lockButton->setIcon(QIcon(m_locked ? QStringLiteral(":/icons/lock-closed.svg")
-                                         : QStringLiteral(":/icons/lock-open.svg")));
+    m_lockButton->setIcon(
+        QIcon(m_locked ? QStringLiteral(":/icons/lock-closed.svg") : QStringLiteral(":/icons/lock-open.svg")));
 }
 
 ToolPanelSection* ToolPanel::addSection(const QString& caption, int height)
@@ -183,8 +183,7 @@ void ToolPanel::paintEvent(QPaintEvent*)
     painter.setFont(captionFont);
     painter.setPen(style::HeaderText);
     const int right = isLockable() ? m_lockButton->width() + 4 : 4;
-    painter.drawText(band.adjusted(4, 0, -right, 0), Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine,
-                     m_caption);
+    painter.drawText(band.adjusted(4, 0, -right, 0), Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine, m_caption);
 }
 
 void ToolPanel::resizeEvent(QResizeEvent* event)

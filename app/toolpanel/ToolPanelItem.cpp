@@ -12,7 +12,7 @@ namespace {
 
 constexpr int IconColumn = 14;  // room for an 8 x 8 icon and its gap to the caption
 
-} // namespace
+}  // namespace
 
 ToolPanelItem::ToolPanelItem(const QString& caption, QWidget* parent)
     : QWidget(parent)

@@ -23,4 +23,4 @@ constexpr int TabColumnWidth = 17;      // the strip's tab column
 constexpr int PanelWidth = 200;         // an open panel
 constexpr int TabIconSize = 14;
 
-} // namespace toolpanelstyle
+}  // namespace toolpanelstyle

@@ -32,8 +32,8 @@ public:
     {
         int y = 2;
         for (int i = 0; i < m_strip.panelCount(); ++i) {
-            const int length = 4 + style::TabIconSize + 4 +
-                               fontMetrics().horizontalAdvance(m_strip.panel(i)->caption()) + 6;
+            const int length =
+                4 + style::TabIconSize + 4 + fontMetrics().horizontalAdvance(m_strip.panel(i)->caption()) + 6;
             if (i == index)
                 return QRect(0, y, width(), length);
             y += length + 1;
@@ -118,8 +118,8 @@ private:
         painter.drawLine(tab.topLeft(), tab.bottomLeft());
 
         const int iconLeft = (tab.width() - style::TabIconSize) / 2;
-        panel->icon().paint(&painter, QRect(tab.left() + iconLeft, tab.top() + 4, style::TabIconSize,
-                                            style::TabIconSize));
+        panel->icon().paint(&painter,
+                            QRect(tab.left() + iconLeft, tab.top() + 4, style::TabIconSize, style::TabIconSize));
 
         // The caption reads downwards, turned a quarter to the right.
         painter.save();

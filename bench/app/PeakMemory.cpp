@@ -68,7 +68,7 @@ struct QuietDisplay : platform::ErrorDisplay
     void showError(const QString& text) override { std::fprintf(stderr, "error: %s\n", qPrintable(text)); }
 };
 
-} // namespace
+}  // namespace
 
 int main(int argc, char** argv)
 {
@@ -111,6 +111,7 @@ int main(int argc, char** argv)
     std::printf("peak with the photo open %.1f MiB: %.1f MiB above the empty program's peak (%.3f copies), "
                 "%.1f MiB above its resident size (%.3f copies)\n",
                 static_cast<double>(peak) / 1024.0, static_cast<double>(std::max(peak, emptyPeak) - emptyPeak) / 1024.0,
-                static_cast<double>(std::max(peak, emptyPeak) - emptyPeak) / 1024.0 / copyMiB, riseMiB, riseMiB / copyMiB);
+                static_cast<double>(std::max(peak, emptyPeak) - emptyPeak) / 1024.0 / copyMiB, riseMiB,
+                riseMiB / copyMiB);
     return riseMiB <= copyMiB ? 0 : 3;
 }

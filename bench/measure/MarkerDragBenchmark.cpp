@@ -13,9 +13,9 @@
 // move ("PanelEveryMove", its full cost) or at most every 40 ms as the window does ("Panel40ms").
 #include "app/AnalysisPanel.h"
 #include "measure/MarkerRules.h"
+#include "measure/widget/MarkerSession.h"
 #include "score/ScoreAnalysis.h"
 #include "tests/support/MeasureFixture.h"
-#include "measure/widget/MarkerSession.h"
 #include "view/widget/MarkerLoupe.h"
 #include "view/widget/PictureLayer.h"
 #include "view/widget/TImgView32.h"
@@ -138,8 +138,8 @@ void DragStep(benchmark::State& state, int width, int height, TImgView32::ScaleM
 
     MarkerSession session;
     session.setView(&view);
-    PictureLayer* marker = session.CreateSegmentMarker(QCoreApplication::applicationDirPath() + "/pic/" +
-                                                       QString::fromStdString(GuidePictureName(1)));
+    PictureLayer* marker = session.CreateSegmentMarker(QCoreApplication::applicationDirPath() + "/pic/"
+                                                       + QString::fromStdString(GuidePictureName(1)));
     if (kind == Marker::Guide && mode == TImgView32::smScale) {
         // At scale 4 the guide picture is wider than the view: 100 photo pixels of it, so that both
         // sides are on screen.
@@ -152,11 +152,13 @@ void DragStep(benchmark::State& state, int width, int height, TImgView32::ScaleM
         const float hw = static_cast<float>(width) * 0.08f, hh = static_cast<float>(height) * 0.03f;
         marker->setLocation({cx - hw, cy - hh, cx + hw, cy + hh});
     }
-    session.SelectSegmentMarker(marker, [](ResizeFrame*, const viewgeo::FloatRect& start, viewgeo::FloatRect& proposed,
-                                           viewgeo::DragState drag, Qt::KeyboardModifiers mods) {
-        proposed = ToViewRect(CtrlSymmetricResize(ToSegmentRect(start), ToSegmentRect(proposed), ToMarkerDrag(drag),
-                                                  mods.testFlag(Qt::ControlModifier)));
-    });
+    session.SelectSegmentMarker(marker,
+                                [](ResizeFrame*, const viewgeo::FloatRect& start, viewgeo::FloatRect& proposed,
+                                   viewgeo::DragState drag, Qt::KeyboardModifiers mods) {
+                                    proposed = ToViewRect(
+                                        CtrlSymmetricResize(ToSegmentRect(start), ToSegmentRect(proposed),
+                                                            ToMarkerDrag(drag), mods.testFlag(Qt::ControlModifier)));
+                                });
     DragFeedback follow(view, session, feedback);
     QApplication::processEvents();
 
@@ -169,8 +171,8 @@ void DragStep(benchmark::State& state, int width, int height, TImgView32::ScaleM
     // all the same.
     const ResizeFrame* frame = session.frame().data();
     const viewgeo::DragState pressed = frame != nullptr ? frame->dragState() : viewgeo::DragState::None;
-    if (pressed != viewgeo::DragState::Right && pressed != viewgeo::DragState::BottomRight &&
-        pressed != viewgeo::DragState::TopRight)
+    if (pressed != viewgeo::DragState::Right && pressed != viewgeo::DragState::BottomRight
+        && pressed != viewgeo::DragState::TopRight)
         state.SkipWithError("the press did not take the right side");
     QApplication::processEvents();
 
@@ -194,8 +196,14 @@ void DragStep(benchmark::State& state, int width, int height, TImgView32::ScaleM
     state.counters["photo_MP"] = static_cast<double>(width) * height / 1.0e6;
 }
 
-void BmDragStepFitGuide1Mp(benchmark::State& s) { DragStep(s, 1000, 1000, TImgView32::smResize, Marker::Guide); }
-void BmDragStepFitGuide24Mp(benchmark::State& s) { DragStep(s, 6000, 4000, TImgView32::smResize, Marker::Guide); }
+void BmDragStepFitGuide1Mp(benchmark::State& s)
+{
+    DragStep(s, 1000, 1000, TImgView32::smResize, Marker::Guide);
+}
+void BmDragStepFitGuide24Mp(benchmark::State& s)
+{
+    DragStep(s, 6000, 4000, TImgView32::smResize, Marker::Guide);
+}
 void BmDragStepFitSameScreen1Mp(benchmark::State& s)
 {
     DragStep(s, 1000, 1000, TImgView32::smResize, Marker::SameScreen);
@@ -204,8 +212,14 @@ void BmDragStepFitSameScreen24Mp(benchmark::State& s)
 {
     DragStep(s, 6000, 4000, TImgView32::smResize, Marker::SameScreen);
 }
-void BmDragStepScale4Guide1Mp(benchmark::State& s) { DragStep(s, 1000, 1000, TImgView32::smScale, Marker::Guide); }
-void BmDragStepScale4Guide24Mp(benchmark::State& s) { DragStep(s, 6000, 4000, TImgView32::smScale, Marker::Guide); }
+void BmDragStepScale4Guide1Mp(benchmark::State& s)
+{
+    DragStep(s, 1000, 1000, TImgView32::smScale, Marker::Guide);
+}
+void BmDragStepScale4Guide24Mp(benchmark::State& s)
+{
+    DragStep(s, 6000, 4000, TImgView32::smScale, Marker::Guide);
+}
 
 // The drag feedback on a 24-megapixel photo, against the plain steps above; the loupe on 1
 // megapixel too, to show that its cost does not grow with the photo.
@@ -252,7 +266,7 @@ BENCHMARK(BmDragStepScale4Guide24MpLoupe)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BmDragStepScale4Guide24MpLoupePanel40ms)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BmDragStepScale4Guide24MpLoupePanelEveryMove)->Unit(benchmark::kMicrosecond);
 
-} // namespace
+}  // namespace
 
 int main(int argc, char** argv)
 {

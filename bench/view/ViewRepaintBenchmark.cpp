@@ -82,7 +82,7 @@ BENCHMARK(BmRepaintScale2024Mp)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BmRepaintFit24Mp)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BmRepaintFit1Mp)->Unit(benchmark::kMicrosecond);
 
-} // namespace
+}  // namespace
 
 int main(int argc, char** argv)
 {

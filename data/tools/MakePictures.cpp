@@ -102,7 +102,7 @@ void DrawFace(QPainter& p, Flaw flaw = Flaw::None)
     p.setBrush(hair);  // fringe down to the hairline
     p.drawChord(QRectF(40, 30, 194, 116), 0, 180 * 16);
     p.setBrush(skin);
-    p.drawEllipse(QRectF(36, 150, 16, 44));   // ears
+    p.drawEllipse(QRectF(36, 150, 16, 44));  // ears
     p.drawEllipse(QRectF(222, 150, 16, 44));
     // Brows, eyes, nose and mouth.
     p.setPen(QPen(line, 4, Qt::SolidLine, Qt::RoundCap));
@@ -226,7 +226,8 @@ void DrawVerdict(QPainter& p, QPointF centre, qreal radius, bool good)
     p.setBrush(Qt::NoBrush);
     const qreal r = radius * 0.5;
     if (good) {
-        const QPointF tick[] = {centre + QPointF(-r, 0), centre + QPointF(-r / 3, r * 0.7), centre + QPointF(r, -r * 0.6)};
+        const QPointF tick[] = {centre + QPointF(-r, 0), centre + QPointF(-r / 3, r * 0.7),
+                                centre + QPointF(r, -r * 0.6)};
         p.drawPolyline(tick, 3);
     } else {
         p.drawLine(centre + QPointF(-r, -r), centre + QPointF(r, r));
@@ -299,18 +300,26 @@ QImage AboutBackground()
         QRectF rest;
         qreal startAngle = 0;
         switch (turn % 4) {
-        case 0: square = QRectF(rect.left(), rect.top(), side, side);
+        case 0:
+            square = QRectF(rect.left(), rect.top(), side, side);
             rest = QRectF(rect.left() + side, rect.top(), rect.width() - side, rect.height());
-            startAngle = 180; break;
-        case 1: square = QRectF(rect.left(), rect.top(), side, side);
+            startAngle = 180;
+            break;
+        case 1:
+            square = QRectF(rect.left(), rect.top(), side, side);
             rest = QRectF(rect.left(), rect.top() + side, rect.width(), rect.height() - side);
-            startAngle = 90; break;
-        case 2: square = QRectF(rect.right() - side, rect.top(), side, side);
+            startAngle = 90;
+            break;
+        case 2:
+            square = QRectF(rect.right() - side, rect.top(), side, side);
             rest = QRectF(rect.left(), rect.top(), rect.width() - side, rect.height());
-            startAngle = 0; break;
-        default: square = QRectF(rect.left(), rect.bottom() - side, side, side);
+            startAngle = 0;
+            break;
+        default:
+            square = QRectF(rect.left(), rect.bottom() - side, side, side);
             rest = QRectF(rect.left(), rect.top(), rect.width(), rect.height() - side);
-            startAngle = 270; break;
+            startAngle = 270;
+            break;
         }
         // The quarter circle of this square, centred on its corner that touches the rest.
         QPointF centre;
@@ -390,7 +399,7 @@ QImage NormalCurve()
     return image;
 }
 
-} // namespace
+}  // namespace
 
 int main(int argc, char** argv)
 {

@@ -29,8 +29,7 @@ void checkTable(const LanguageTable& table)
             const auto& entry = section.entries[i];
             check(entry.nameLength < entry.line.size() && entry.line[entry.nameLength] == '=');
             check(entry.name().find('=') == std::string_view::npos);
-            const QString line = QString::fromUtf8(entry.line.data(),
-                                                   static_cast<qsizetype>(entry.line.size()));
+            const QString line = QString::fromUtf8(entry.line.data(), static_cast<qsizetype>(entry.line.size()));
             if (i > 0)
                 check(table.compare(previous, line) < 0);
             previous = line;
@@ -46,7 +45,7 @@ void lookUp(const LanguageTable& table, int section, const std::string& key)
     check(found ? (!text.empty() && text == value) : (text == "default" && value == "UNTRANSLATED"));
 }
 
-} // namespace
+}  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
@@ -61,8 +60,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const int sections = static_cast<int>(table.sections().size());
     for (int index = 0; index < sections; ++index) {
         const auto& section = table.sections()[static_cast<std::size_t>(index)];
-        check(table.FindSection(section.name) >= 0
-              && table.FindSection(section.name) <= index);
+        check(table.FindSection(section.name) >= 0 && table.FindSection(section.name) <= index);
         for (const auto& entry : section.entries) {
             const std::string name(entry.name());
             std::string upper = name;

@@ -37,8 +37,7 @@ MarkerDrag ToMarkerDrag(DragState state)
 
 MarkerSession::MarkerSession(QObject* parent)
     : QObject(parent)
-{
-}
+{}
 
 int MarkerSession::FindSegmentMarker(int item)
 {
@@ -79,8 +78,7 @@ PictureLayer* MarkerSession::CreateSegmentMarker(const QString& guidePicture)
         const QImage picture = LoadPictureFile(guidePicture);
         marker->setPicture(picture);
         const QRect viewport = m_view->viewportRect();
-        const ViewPixel middle = ViewportMiddle(viewport.left(), viewport.top(),
-                                                viewport.left() + viewport.width(),
+        const ViewPixel middle = ViewportMiddle(viewport.left(), viewport.top(), viewport.left() + viewport.width(),
                                                 viewport.top() + viewport.height());
         const QPoint under = m_view->photoPixelAt(QPoint(middle.x, middle.y));
         marker->setLocation(ToViewRect(InitialMarkerRect(under.x(), under.y(), picture.width(), picture.height())));

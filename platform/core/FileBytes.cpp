@@ -37,8 +37,7 @@ bool ReadFileBytes(const std::string& path, std::size_t maxBytes, std::string& b
         while (ok && done < bytes.size()) {
             const std::size_t chunk = std::min<std::size_t>(bytes.size() - done, 1u << 20);
             DWORD got = 0;
-            ok = ReadFile(file, bytes.data() + done, static_cast<DWORD>(chunk), &got, nullptr)
-                 && got > 0;
+            ok = ReadFile(file, bytes.data() + done, static_cast<DWORD>(chunk), &got, nullptr) && got > 0;
             done += got;
         }
     }

@@ -16,4 +16,4 @@ bool IsExistingFile(const std::string& utf8Path)
     return IsExistingFile(platform::FromUtf8(utf8Path));
 }
 
-} // namespace platform
+}  // namespace platform

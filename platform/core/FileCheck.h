@@ -13,4 +13,4 @@ namespace platform {
 bool IsExistingFile(const QString& path);
 bool IsExistingFile(const std::string& utf8Path);
 
-} // namespace platform
+}  // namespace platform

@@ -12,8 +12,7 @@ std::vector<std::string> ListFolderFiles(const std::string& folder)
     if (folder.empty())
         return names;
     // The iterator keeps the system's own order (QDir would sort).
-    QDirIterator entries(platform::FromUtf8(folder),
-                         QDir::Files | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
+    QDirIterator entries(platform::FromUtf8(folder), QDir::Files | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
     while (entries.hasNext()) {
         entries.next();
         names.push_back(platform::ToUtf8(entries.fileName()));

@@ -17,11 +17,11 @@ QString Resolve(const QString& folder, const QString& relative)
 bool HasDataFolders(const QString& folder)
 {
     const QDir dir(folder);
-    return QFileInfo(dir.filePath(QStringLiteral("pic"))).isDir() &&
-           QFileInfo(dir.filePath(QStringLiteral("lng"))).isDir();
+    return QFileInfo(dir.filePath(QStringLiteral("pic"))).isDir()
+        && QFileInfo(dir.filePath(QStringLiteral("lng"))).isDir();
 }
 
-} // namespace
+}  // namespace
 
 const InstallLayout& BuiltInstallLayout()
 {
@@ -46,4 +46,4 @@ QString FindHelperProgram(const QString& executableFolder, const QString& fileNa
     return Resolve(Resolve(executableFolder, layout.helperFolder), fileName);
 }
 
-} // namespace platform
+}  // namespace platform

@@ -11,8 +11,8 @@ namespace platform {
 // The paths of an install, relative to the executable's folder.
 struct InstallLayout
 {
-    QString dataFolder;     // the data folders' parent, e.g. "../share/rovo-velora"
-    QString helperFolder;   // the helper programs, e.g. "../libexec/rovo-velora"
+    QString dataFolder;    // the data folders' parent, e.g. "../share/rovo-velora"
+    QString helperFolder;  // the helper programs, e.g. "../libexec/rovo-velora"
 };
 
 // The layout this build installs.
@@ -28,4 +28,4 @@ QString FindDataFolder(const QString& executableFolder, const InstallLayout& lay
 QString FindHelperProgram(const QString& executableFolder, const QString& fileName,
                           const InstallLayout& layout = BuiltInstallLayout());
 
-} // namespace platform
+}  // namespace platform

@@ -41,7 +41,7 @@ constexpr std::pair<QLocale::Language, int> PrimaryIds[] = {
 };
 // clang-format on
 
-} // namespace
+}  // namespace
 
 int PrimaryLanguageId(QLocale::Language language)
 {

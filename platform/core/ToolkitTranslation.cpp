@@ -32,7 +32,7 @@ std::unique_ptr<QTranslator> LoadCatalogue(QLocale::Language language, const std
     return nullptr;
 }
 
-} // namespace
+}  // namespace
 
 bool UseToolkitTranslation(QLocale::Language language, const std::string& appFolder)
 {

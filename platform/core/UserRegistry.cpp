@@ -27,7 +27,7 @@ std::wstring Wide(const std::string& text)
     return platform::FromUtf8(text).toStdWString();
 }
 
-} // namespace
+}  // namespace
 
 std::string UserSettingsFile()
 {
@@ -38,8 +38,7 @@ bool ReadUserString(const std::string& keyPath, const std::string& valueName, st
 {
     value.clear();
     HKEY key = nullptr;
-    if (RegOpenKeyExW(HKEY_CURRENT_USER, Wide(keyPath).c_str(), 0, KEY_QUERY_VALUE, &key)
-        != ERROR_SUCCESS)
+    if (RegOpenKeyExW(HKEY_CURRENT_USER, Wide(keyPath).c_str(), 0, KEY_QUERY_VALUE, &key) != ERROR_SUCCESS)
         return false;
     const std::wstring name = Wide(valueName);
     bool ok = false;
@@ -66,17 +65,15 @@ bool ReadUserString(const std::string& keyPath, const std::string& valueName, st
     return ok;
 }
 
-bool WriteUserString(const std::string& keyPath, const std::string& valueName,
-                     const std::string& value)
+bool WriteUserString(const std::string& keyPath, const std::string& valueName, const std::string& value)
 {
     HKEY key = nullptr;
-    if (RegCreateKeyExW(HKEY_CURRENT_USER, Wide(keyPath).c_str(), 0, nullptr, REG_OPTION_NON_VOLATILE,
-                        KEY_SET_VALUE, nullptr, &key, nullptr)
+    if (RegCreateKeyExW(HKEY_CURRENT_USER, Wide(keyPath).c_str(), 0, nullptr, REG_OPTION_NON_VOLATILE, KEY_SET_VALUE,
+                        nullptr, &key, nullptr)
         != ERROR_SUCCESS)
         return false;
     const std::wstring text = Wide(value);
-    const LONG rc = RegSetValueExW(key, Wide(valueName).c_str(), 0, REG_SZ,
-                                   reinterpret_cast<const BYTE*>(text.c_str()),
+    const LONG rc = RegSetValueExW(key, Wide(valueName).c_str(), 0, REG_SZ, reinterpret_cast<const BYTE*>(text.c_str()),
                                    static_cast<DWORD>((text.size() + 1) * sizeof(wchar_t)));
     RegCloseKey(key);
     return rc == ERROR_SUCCESS;
@@ -85,7 +82,6 @@ bool WriteUserString(const std::string& keyPath, const std::string& valueName,
 #else
 
 namespace {
-
 
 // The settings group of a key path: its "\"-separated components, empty ones dropped.
 QString GroupOf(const std::string& keyPath)
@@ -100,7 +96,7 @@ QString SettingsFile()
     return QFileInfo(defaults.fileName()).absolutePath() + QStringLiteral("/FaceVelora.conf");
 }
 
-} // namespace
+}  // namespace
 
 std::string UserSettingsFile()
 {
@@ -133,8 +129,7 @@ bool ReadUserString(const std::string& keyPath, const std::string& valueName, st
     return true;
 }
 
-bool WriteUserString(const std::string& keyPath, const std::string& valueName,
-                     const std::string& value)
+bool WriteUserString(const std::string& keyPath, const std::string& valueName, const std::string& value)
 {
     QSettings settings(SettingsFile(), QSettings::IniFormat);
     if (settings.status() != QSettings::NoError)

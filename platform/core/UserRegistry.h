@@ -29,5 +29,4 @@ bool ReadUserString(const std::string& keyPath, const std::string& valueName, st
 
 // Opens the key, creating it when missing, and stores value as the string value valueName.
 // False when the key cannot be opened or created or the value cannot be written.
-bool WriteUserString(const std::string& keyPath, const std::string& valueName,
-                     const std::string& value);
+bool WriteUserString(const std::string& keyPath, const std::string& valueName, const std::string& value);

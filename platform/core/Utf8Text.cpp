@@ -15,4 +15,4 @@ std::string ToUtf8(const QString& text)
     return std::string(bytes.constData(), static_cast<std::size_t>(bytes.size()));
 }
 
-} // namespace platform
+}  // namespace platform

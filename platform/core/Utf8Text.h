@@ -13,4 +13,4 @@ namespace platform {
 QString FromUtf8(std::string_view text);
 std::string ToUtf8(const QString& text);
 
-} // namespace platform
+}  // namespace platform

@@ -19,4 +19,4 @@ void SetClipboardPicture(const QImage& picture)
     QGuiApplication::clipboard()->setImage(picture);
 }
 
-} // namespace platform
+}  // namespace platform

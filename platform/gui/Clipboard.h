@@ -11,4 +11,4 @@ QImage ClipboardPicture();
 // Replaces the clipboard's contents with the picture, as a standard bitmap.
 void SetClipboardPicture(const QImage& picture);
 
-} // namespace platform
+}  // namespace platform

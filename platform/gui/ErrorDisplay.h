@@ -19,7 +19,9 @@ public:
 class MessageBoxErrorDisplay : public ErrorDisplay
 {
 public:
-    explicit MessageBoxErrorDisplay(QWidget* parent = nullptr) : m_parent(parent) {}
+    explicit MessageBoxErrorDisplay(QWidget* parent = nullptr)
+        : m_parent(parent)
+    {}
     void setParent(QWidget* parent) { m_parent = parent; }
     void showError(const QString& text) override;
 
@@ -27,4 +29,4 @@ private:
     QWidget* m_parent;
 };
 
-} // namespace platform
+}  // namespace platform

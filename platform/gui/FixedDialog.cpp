@@ -9,8 +9,8 @@ namespace platform {
 
 Qt::WindowFlags FixedDialogFlags()
 {
-    return Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
-           Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint;
+    return Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
+        | Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint;
 }
 
 void SetUpFixedDialog(QDialog& dialog, const QString& objectName, const QString& caption, QSize clientSize)
@@ -26,4 +26,4 @@ void CentreAtShow(QWidget& window, const QShowEvent& event, const QRect& area)
         CentreWindowOver(window, area);
 }
 
-} // namespace platform
+}  // namespace platform

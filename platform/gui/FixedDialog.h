@@ -22,4 +22,4 @@ void SetUpFixedDialog(QDialog& dialog, const QString& objectName, const QString&
 // the window over the area.
 void CentreAtShow(QWidget& window, const QShowEvent& event, const QRect& area);
 
-} // namespace platform
+}  // namespace platform

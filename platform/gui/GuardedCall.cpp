@@ -16,4 +16,4 @@ void ConnectGuarded(QAction* action, QObject* context, ErrorDisplay& display, st
                      [&display, run = std::move(handler)] { RunGuarded(display, run); });
 }
 
-} // namespace platform
+}  // namespace platform

@@ -42,4 +42,4 @@ bool RunGuarded(ErrorDisplay& display, Handler&& handler) noexcept
 // the context object.
 void ConnectGuarded(QAction* action, QObject* context, ErrorDisplay& display, std::function<void()> handler);
 
-} // namespace platform
+}  // namespace platform

@@ -4,8 +4,7 @@
 #include <string>
 #include <string_view>
 
-enum class TProtocol
-{
+enum class TProtocol {
     ptNONE,
     ptMAIL,
     ptWWW,

@@ -25,8 +25,8 @@ std::unique_ptr<QMessageBox> MakeApplicationErrorBox(const QString& text, QWidge
     // A parent that is not shown would hide the box behind nothing; fall back to the active window.
     if (parent == nullptr || !parent->isVisible())
         parent = QApplication::activeWindow();
-    auto box = std::make_unique<QMessageBox>(QMessageBox::Critical, QApplication::applicationDisplayName(),
-                                             text, QMessageBox::Ok, parent);
+    auto box = std::make_unique<QMessageBox>(QMessageBox::Critical, QApplication::applicationDisplayName(), text,
+                                             QMessageBox::Ok, parent);
     box->setWindowModality(Qt::ApplicationModal);
     return box;
 }
@@ -41,4 +41,4 @@ void MessageBoxErrorDisplay::showError(const QString& text)
     ShowApplicationError(text, m_parent);
 }
 
-} // namespace platform
+}  // namespace platform

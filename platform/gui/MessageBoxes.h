@@ -19,4 +19,4 @@ void ShowFatalMessage(const QString& text, const QString& caption);
 std::unique_ptr<QMessageBox> MakeApplicationErrorBox(const QString& text, QWidget* parent);
 void ShowApplicationError(const QString& text, QWidget* parent);
 
-} // namespace platform
+}  // namespace platform

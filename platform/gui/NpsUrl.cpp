@@ -8,7 +8,7 @@ namespace {
 
 constexpr const char* DefaultUrl = "info@veloralab.example";
 
-} // namespace
+}  // namespace
 
 TNpsUrl::TNpsUrl(QWidget* parent)
     : QLabel(parent)

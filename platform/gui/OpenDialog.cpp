@@ -23,8 +23,7 @@ QStringList NameFiltersFromPairs(const QString& pairs)
 
 OpenDialog::OpenDialog(QString filterPairs)
     : m_nameFilters(NameFiltersFromPairs(filterPairs))
-{
-}
+{}
 
 std::optional<QString> OpenDialog::execute(QWidget* parent)
 {
@@ -43,4 +42,4 @@ std::optional<QString> OpenDialog::execute(QWidget* parent)
     return m_fileName;
 }
 
-} // namespace platform
+}  // namespace platform

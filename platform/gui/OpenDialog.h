@@ -32,4 +32,4 @@ private:
     QString m_fileName;
 };
 
-} // namespace platform
+}  // namespace platform

@@ -18,9 +18,9 @@ namespace {
 QString SystemMessage(DWORD code)
 {
     wchar_t* buffer = nullptr;
-    const DWORD length = FormatMessageW(FORMAT_MESSAGE_ALLOCATE_BUFFER | FORMAT_MESSAGE_FROM_SYSTEM |
-                                            FORMAT_MESSAGE_IGNORE_INSERTS,
-                                        nullptr, code, 0, reinterpret_cast<wchar_t*>(&buffer), 0, nullptr);
+    const DWORD length =
+        FormatMessageW(FORMAT_MESSAGE_ALLOCATE_BUFFER | FORMAT_MESSAGE_FROM_SYSTEM | FORMAT_MESSAGE_IGNORE_INSERTS,
+                       nullptr, code, 0, reinterpret_cast<wchar_t*>(&buffer), 0, nullptr);
     QString text = length > 0 ? QString::fromWCharArray(buffer, static_cast<qsizetype>(length)).trimmed()
                               : QStringLiteral("System error %1").arg(code);
     if (buffer != nullptr)
@@ -28,13 +28,13 @@ QString SystemMessage(DWORD code)
     return text;
 }
 
-} // namespace
+}  // namespace
 
 QString ShellOpen(const std::string& target)
 {
     const std::wstring wide = QString::fromUtf8(target).toStdWString();
-    const auto result = reinterpret_cast<INT_PTR>(
-        ShellExecuteW(nullptr, L"open", wide.c_str(), nullptr, nullptr, SW_SHOWNORMAL));
+    const auto result =
+        reinterpret_cast<INT_PTR>(ShellExecuteW(nullptr, L"open", wide.c_str(), nullptr, nullptr, SW_SHOWNORMAL));
     if (result > 32)
         return {};
     return SystemMessage(static_cast<DWORD>(result));
@@ -60,8 +60,8 @@ QString ShellOpen(const std::string& target)
     const qsizetype colon = reason.indexOf(QStringLiteral(": "));
     if (colon >= 0)
         reason = reason.mid(colon + 2);
-    return opener.program() + QStringLiteral(": ") +
-           (reason.isEmpty() ? QStringLiteral("could not be started") : reason);
+    return opener.program() + QStringLiteral(": ")
+        + (reason.isEmpty() ? QStringLiteral("could not be started") : reason);
 }
 
 #endif
@@ -73,4 +73,4 @@ void ShellOpenOrRaise(const std::string& target)
         throw ShellOpenError(platform::ToUtf8(failure));
 }
 
-} // namespace platform
+}  // namespace platform

@@ -25,4 +25,4 @@ public:
 // As ShellOpen, but a failure is raised as ShellOpenError (for the default error display).
 void ShellOpenOrRaise(const std::string& target);
 
-} // namespace platform
+}  // namespace platform

@@ -34,4 +34,4 @@ void CentreWindowOver(QWidget& window, const QRect& area)
     window.move(CentredTopLeft(area, outer));
 }
 
-} // namespace platform
+}  // namespace platform

@@ -25,4 +25,4 @@ QMargins FrameMargins(const QWidget& window);
 // Moves a window so that its outer frame is centred over the area.
 void CentreWindowOver(QWidget& window, const QRect& area);
 
-} // namespace platform
+}  // namespace platform

@@ -16,15 +16,16 @@ class FakeOpener
 public:
     enum class Present { Yes, No };
 
-    explicit FakeOpener(Present present = Present::Yes) : m_savedPath(qgetenv("PATH"))
+    explicit FakeOpener(Present present = Present::Yes)
+        : m_savedPath(qgetenv("PATH"))
     {
         const QString script = m_dir.filePath(QStringLiteral("xdg-open"));
         if (present == Present::Yes) {
             QFile file(script);
             file.open(QIODevice::WriteOnly);
             const QByteArray record = QFile::encodeName(m_dir.filePath(QStringLiteral("record")));
-            file.write("#!/bin/sh\n{ printf '%s\\n' \"$#\"; printf '%s' \"$1\"; } > '" + record + ".part' && mv '" +
-                       record + ".part' '" + record + "'\n");
+            file.write("#!/bin/sh\n{ printf '%s\\n' \"$#\"; printf '%s' \"$1\"; } > '" + record + ".part' && mv '"
+                       + record + ".part' '" + record + "'\n");
             file.close();
             file.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
             qputenv("PATH", QFile::encodeName(m_dir.path()) + ":" + m_savedPath);

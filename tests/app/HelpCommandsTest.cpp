@@ -31,7 +31,8 @@ struct TopicCase
 };
 
 class Topic : public ::testing::TestWithParam<TopicCase>
-{};
+{
+};
 
 TEST_P(Topic, FromTheFocus)
 {
@@ -41,29 +42,37 @@ TEST_P(Topic, FromTheFocus)
     EXPECT_EQ(SiteQuery("1.5.0", topic), c.query);
 }
 
-const std::vector<Window> NoneActive{{"frmErrorMsg", false, "BtnOK"}, {"frmImportDlg", false, std::nullopt},
-                                     {"AboutBox", false, std::nullopt}};
+const std::vector<Window> NoneActive{
+    {"frmErrorMsg", false, "BtnOK"}, {"frmImportDlg", false, std::nullopt}, {"AboutBox", false, std::nullopt}};
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, Topic,
-    ::testing::Values(
-        TopicCase{"MainWindowControl", {"MemInfo", NoneActive}, ".MemInfo", "?vqk1.5.0_.MemInfo"},
-        // The main window's focused control wins even while another window is active.
-        TopicCase{"MainWindowControlBeforeActiveWindow",
-                  {"Image", {{"frmErrorMsg", true, "BtnOK"}}}, ".Image", "?vqk1.5.0_.Image"},
-        TopicCase{"ActiveWindowWithControl",
-                  {std::nullopt, {{"frmErrorMsg", true, "BtnHelp"}, {"frmImportDlg", false, "BtnNext"}}},
-                  "frmErrorMsg.BtnHelp", "?vqk1.5.0_frmErrorMsg.BtnHelp"},
-        TopicCase{"ActiveWindowWithoutControl",
-                  {std::nullopt, {{"frmErrorMsg", false, "BtnOK"}, {"frmImportDlg", false, std::nullopt},
+    ::testing::Values(TopicCase{"MainWindowControl", {"MemInfo", NoneActive}, ".MemInfo", "?vqk1.5.0_.MemInfo"},
+                      // The main window's focused control wins even while another window is active.
+                      TopicCase{"MainWindowControlBeforeActiveWindow",
+                                {"Image", {{"frmErrorMsg", true, "BtnOK"}}},
+                                ".Image",
+                                "?vqk1.5.0_.Image"},
+                      TopicCase{"ActiveWindowWithControl",
+                                {std::nullopt, {{"frmErrorMsg", true, "BtnHelp"}, {"frmImportDlg", false, "BtnNext"}}},
+                                "frmErrorMsg.BtnHelp",
+                                "?vqk1.5.0_frmErrorMsg.BtnHelp"},
+                      TopicCase{"ActiveWindowWithoutControl",
+                                {std::nullopt,
+                                 {{"frmErrorMsg", false, "BtnOK"},
+                                  {"frmImportDlg", false, std::nullopt},
                                   {"AboutBox", true, std::nullopt}}},
-                  "AboutBox", "?vqk1.5.0_AboutBox"},
-        TopicCase{"FirstActiveInOrder",
-                  {std::nullopt, {{"frmErrorMsg", false, "BtnOK"}, {"frmImportDlg", true, "BtnNext"},
+                                "AboutBox",
+                                "?vqk1.5.0_AboutBox"},
+                      TopicCase{"FirstActiveInOrder",
+                                {std::nullopt,
+                                 {{"frmErrorMsg", false, "BtnOK"},
+                                  {"frmImportDlg", true, "BtnNext"},
                                   {"AboutBox", true, std::nullopt}}},
-                  "frmImportDlg.BtnNext", "?vqk1.5.0_frmImportDlg.BtnNext"},
-        TopicCase{"NothingActive", {std::nullopt, NoneActive}, "", "?vqk1.5.0"},  // no "_"
-        TopicCase{"NoWindowsAtAll", {std::nullopt, {}}, "", "?vqk1.5.0"}),
+                                "frmImportDlg.BtnNext",
+                                "?vqk1.5.0_frmImportDlg.BtnNext"},
+                      TopicCase{"NothingActive", {std::nullopt, NoneActive}, "", "?vqk1.5.0"},  // no "_"
+                      TopicCase{"NoWindowsAtAll", {std::nullopt, {}}, "", "?vqk1.5.0"}),
     [](const ::testing::TestParamInfo<TopicCase>& param) { return std::string(param.param.name); });
 
 TEST(HomePageUrl, CountryCodePresentAndAbsent)
@@ -196,4 +205,4 @@ TEST(AboutBox, MaroonIsCutOutOfTheWindow)
     EXPECT_EQ(about.LabHomePage->text(), QString::fromUtf8(MakerSiteUrl).remove(QStringLiteral("http://")).remove('/'));
 }
 
-} // namespace
+}  // namespace

@@ -123,8 +123,8 @@ protected:
         for (ViewLayer* layer : m_form->Image->layers())
             if (layer->tag() > 0)
                 return false;
-        return m_form->Measure.CurrentItem == 0 &&
-               m_form->ToolPanelMeasure->itemImageIndex(TMainForm::MeasureSectionIndex, 3) == 0;
+        return m_form->Measure.CurrentItem == 0
+            && m_form->ToolPanelMeasure->itemImageIndex(TMainForm::MeasureSectionIndex, 3) == 0;
     }
 
     void expectFirstPage()
@@ -184,8 +184,8 @@ TEST_F(ImportWizard, GoesThroughThePagesWithTheirTextsAndSamples)
         EXPECT_FALSE(m_dlg->BtnNext->isEnabled());
         EXPECT_TRUE(m_dlg->BtnBack->isEnabled());
         // The sample of the page, from the program's pictures.
-        const QString sample = QString::fromStdString(m_form->AppFolder) + QStringLiteral("pic") + QDir::separator() +
-                               QStringLiteral("imp%1.jpg").arg(page - 1);
+        const QString sample = QString::fromStdString(m_form->AppFolder) + QStringLiteral("pic") + QDir::separator()
+            + QStringLiteral("imp%1.jpg").arg(page - 1);
         EXPECT_EQ(m_dlg->ImgSample->pixmap().size(), QImage(sample).size()) << page;
         if (page == 1) {
             EXPECT_EQ(m_dlg->Image->bitmap().size(), QSize(300, 200));
@@ -251,7 +251,8 @@ TEST_F(ImportWizard, BrowsingPutsTheChosenFileIntoTheName)
                 box->clearFocus();
             dialog->selectFile(picked);
             const QStringList chosen = dialog->selectedFiles();
-            if (chosen.size() == 1 && QFileInfo(chosen.front()).canonicalFilePath() == QFileInfo(picked).canonicalFilePath())
+            if (chosen.size() == 1
+                && QFileInfo(chosen.front()).canonicalFilePath() == QFileInfo(picked).canonicalFilePath())
                 static_cast<QDialog*>(dialog)->accept();  // public as a QDialog
         } else if (modal != nullptr) {
             modal->close();
@@ -491,7 +492,8 @@ TEST_F(ImportWizard, AMissingSamplePictureKeepsThePageBefore)
     QTemporaryDir programFolder;
     ASSERT_TRUE(QDir(programFolder.path()).mkpath(QStringLiteral("pic")));
     const QString pictures = QString::fromStdString(m_form->AppFolder) + QStringLiteral("pic/");
-    ASSERT_TRUE(QFile::copy(pictures + QStringLiteral("imp0.jpg"), programFolder.filePath(QStringLiteral("pic/imp0.jpg"))));
+    ASSERT_TRUE(
+        QFile::copy(pictures + QStringLiteral("imp0.jpg"), programFolder.filePath(QStringLiteral("pic/imp0.jpg"))));
     m_form->AppFolder = QDir::toNativeSeparators(programFolder.path() + QLatin1Char('/')).toStdString();
 
     goToPage(1);
@@ -592,4 +594,4 @@ TEST_F(PhotoDrop, APictureDroppedOnTheWizardFillsItsFileName)
     EXPECT_TRUE(m_form->Image->isEmpty());  // only the wizard's name changes, not the main photo
 }
 
-} // namespace
+}  // namespace

@@ -31,4 +31,4 @@ TEST(LanguageFailure, InvalidFileShowsTheFatalMessageThenAsksToQuit)
     SetInvalidLanguageFileHandler({});
 }
 
-} // namespace
+}  // namespace

@@ -17,9 +17,9 @@
 #include <gtest/gtest.h>
 
 #include "AppTestSupport.h"
-#include "view/widget/TImgView32.h"
 #include "app/toolpanel/ToolPanel.h"
 #include "app/toolpanel/ToolPanelItem.h"
+#include "view/widget/TImgView32.h"
 
 namespace {
 
@@ -219,18 +219,23 @@ TEST_F(Startup, TwoErrorsInARowLeaveOneWindowWithTheSecondText)
     m_form->ShowError("Please finish measuring all parameters.");
     EXPECT_EQ(m_form->findChildren<TfrmErrorMsg*>().size(), 1);
     EXPECT_TRUE(m_windows.frmErrorMsg->isVisible());
-    EXPECT_EQ(m_windows.frmErrorMsg->MemError->toPlainText(), QStringLiteral("Please finish measuring all parameters."));
+    EXPECT_EQ(m_windows.frmErrorMsg->MemError->toPlainText(),
+              QStringLiteral("Please finish measuring all parameters."));
     EXPECT_TRUE(m_errors.shown.empty());
 }
 
 // The program's texts are UTF-8: a translated message and a hint reach the window unchanged.
 TEST_F(Startup, MessagesAndHintsAreUtf8)
 {
-    m_form->ShowError("\xD0\x9E\xD1\x82\xD0\xBA\xD1\x80\xD0\xBE\xD0\xB9\xD1\x82\xD0\xB5 \xD1\x84\xD0\xBE\xD1\x82\xD0\xBE \xC3\x97 2");
-    EXPECT_EQ(m_windows.frmErrorMsg->MemError->toPlainText(), QStringLiteral("\u041E\u0442\u043A\u0440\u043E\u0439\u0442\u0435 \u0444\u043E\u0442\u043E \u00D7 2"));
+    m_form->ShowError(
+        "\xD0\x9E\xD1\x82\xD0\xBA\xD1\x80\xD0\xBE\xD0\xB9\xD1\x82\xD0\xB5 \xD1\x84\xD0\xBE\xD1\x82\xD0\xBE \xC3\x97 2");
+    EXPECT_EQ(m_windows.frmErrorMsg->MemError->toPlainText(),
+              QStringLiteral("\u041E\u0442\u043A\u0440\u043E\u0439\u0442\u0435 \u0444\u043E\u0442\u043E \u00D7 2"));
 
     QAction action;
-    TMainForm::setActionHint(action, "\xD0\x9C\xD0\xB0\xD1\x81\xD1\x88\xD1\x82\xD0\xB0\xD0\xB1|\xD0\x9A\xD1\x80\xD1\x83\xD0\xBF\xD0\xBD\xD0\xB5\xD0\xB5 \xE2\x80\x94 200 %");
+    TMainForm::setActionHint(action,
+                             "\xD0\x9C\xD0\xB0\xD1\x81\xD1\x88\xD1\x82\xD0\xB0\xD0\xB1|"
+                             "\xD0\x9A\xD1\x80\xD1\x83\xD0\xBF\xD0\xBD\xD0\xB5\xD0\xB5 \xE2\x80\x94 200 %");
     EXPECT_EQ(action.toolTip(), QStringLiteral("\u041C\u0430\u0441\u0448\u0442\u0430\u0431"));
     EXPECT_EQ(action.statusTip(), QStringLiteral("\u041A\u0440\u0443\u043F\u043D\u0435\u0435 \u2014 200 %"));
 }
@@ -279,4 +284,4 @@ TEST_F(Startup, TheImportWindowIsAFixedNonModalDialogCentredOnTheMainWindow)
     EXPECT_LE(std::abs(offset.y()), 1);
 }
 
-} // namespace
+}  // namespace

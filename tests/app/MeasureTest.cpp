@@ -3,11 +3,11 @@
 #include <QAction>
 #include <QApplication>
 #include <QClipboard>
-#include <QScrollBar>
 #include <QDir>
 #include <QDockWidget>
 #include <QFile>
 #include <QLabel>
+#include <QScrollBar>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -473,7 +473,7 @@ TEST_F(Placing, ArrowKeysStepTheSelectedMarkerAndStoreIt)
         Qt::KeyboardModifiers mods;
         float dl, dt, dr, db;
     } cases[] = {
-    // clang-format on
+        // clang-format on
         {1, Qt::Key_Right, {}, 1, 0, 1, 0},
         {1, Qt::Key_Up, shift, 0, -10, 0, -10},
         {2, Qt::Key_Right, alt, 0, 0, 1, 0},
@@ -514,8 +514,8 @@ TEST_F(Placing, WithoutAMarkerTheArrowKeysScrollTheViewAsBefore)
 struct UndoStep
 {
     enum Kind { Choose, Key, DragBottomRight, Click, Undo, Redo, OpenPhoto } kind;
-    int item = 0;         // Choose: the item; every step: the item checked afterwards
-    int sameAs = -1;      // the step whose state the checked item is back in
+    int item = 0;     // Choose: the item; every step: the item checked afterwards
+    int sameAs = -1;  // the step whose state the checked item is back in
     Qt::Key key = Qt::Key_unknown;
     Qt::KeyboardModifiers mods = {};
 };
@@ -543,7 +543,8 @@ TEST_P(UndoSequences, RestoreSlotAndMarkerTogether)
         std::vector<Seen> now(10);
         for (int item = 1; item <= 9; ++item) {
             PictureLayer* m = markerOf(item);
-            now[static_cast<std::size_t>(item)] = {m != nullptr, m_form->Measure.Segments[static_cast<std::size_t>(item)]};
+            now[static_cast<std::size_t>(item)] = {m != nullptr,
+                                                   m_form->Measure.Segments[static_cast<std::size_t>(item)]};
             if (m != nullptr)
                 ExpectRect(ToSegmentRect(m->location()), now[static_cast<std::size_t>(item)].rect, "marker = slot");
         }
@@ -579,8 +580,9 @@ TEST_P(UndoSequences, RestoreSlotAndMarkerTogether)
         }
         seen.push_back(look());
         const Seen& got = seen.back()[static_cast<std::size_t>(step.item)];
-        const Seen& want = step.sameAs < 0 ? initial[static_cast<std::size_t>(step.item)]
-                                           : seen[static_cast<std::size_t>(step.sameAs)][static_cast<std::size_t>(step.item)];
+        const Seen& want = step.sameAs < 0
+            ? initial[static_cast<std::size_t>(step.item)]
+            : seen[static_cast<std::size_t>(step.sameAs)][static_cast<std::size_t>(step.item)];
         EXPECT_EQ(got.placed, want.placed);
         ExpectRect(got.rect, want.rect, "slot");
         ++index;
@@ -590,20 +592,33 @@ TEST_P(UndoSequences, RestoreSlotAndMarkerTogether)
 using S = UndoStep;
 const UndoCase UndoCases[] = {
     {"nudges undone and redone in order",
-     {{S::Choose, 1, 0}, {S::Key, 1, 1, Qt::Key_Right}, {S::Key, 1, 2, Qt::Key_Down, Qt::ShiftModifier},
-      {S::Undo, 1, 1}, {S::Undo, 1, 0}, {S::Redo, 1, 1}, {S::Redo, 1, 2}, {S::Redo, 1, 2}}},
+     {{S::Choose, 1, 0},
+      {S::Key, 1, 1, Qt::Key_Right},
+      {S::Key, 1, 2, Qt::Key_Down, Qt::ShiftModifier},
+      {S::Undo, 1, 1},
+      {S::Undo, 1, 0},
+      {S::Redo, 1, 1},
+      {S::Redo, 1, 2},
+      {S::Redo, 1, 2}}},
     {"a first placement undone removes the marker, redone brings it back",
      {{S::Choose, 3, 0}, {S::Undo, 3, -1}, {S::Redo, 3, 0}, {S::Key, 3, 3, Qt::Key_Left}, {S::Undo, 3, 0}}},
     {"a drag and a nudge",
-     {{S::Choose, 6, 0}, {S::DragBottomRight, 6, 1}, {S::Key, 6, 2, Qt::Key_Down, Qt::AltModifier},
-      {S::Undo, 6, 1}, {S::Undo, 6, 0}, {S::Redo, 6, 1}}},
+     {{S::Choose, 6, 0},
+      {S::DragBottomRight, 6, 1},
+      {S::Key, 6, 2, Qt::Key_Down, Qt::AltModifier},
+      {S::Undo, 6, 1},
+      {S::Undo, 6, 0},
+      {S::Redo, 6, 1}}},
     {"a click without a drag is no step",
      {{S::Choose, 2, 0}, {S::Key, 2, 1, Qt::Key_Right}, {S::Click, 2, 1}, {S::Undo, 2, 0}}},
     {"a new change drops what could be redone",
-     {{S::Choose, 1, 0}, {S::Key, 1, 1, Qt::Key_Right}, {S::Undo, 1, 0}, {S::Key, 1, 3, Qt::Key_Up},
-      {S::Redo, 1, 3}}},
+     {{S::Choose, 1, 0}, {S::Key, 1, 1, Qt::Key_Right}, {S::Undo, 1, 0}, {S::Key, 1, 3, Qt::Key_Up}, {S::Redo, 1, 3}}},
     {"undo reaches a hidden item's marker",
-     {{S::Choose, 4, 0}, {S::Key, 4, 1, Qt::Key_Right}, {S::Choose, 7, 2}, {S::Undo, 7, -1}, {S::Undo, 4, 0},
+     {{S::Choose, 4, 0},
+      {S::Key, 4, 1, Qt::Key_Right},
+      {S::Choose, 7, 2},
+      {S::Undo, 7, -1},
+      {S::Undo, 4, 0},
       {S::Redo, 4, 1}}},
     {"opening a photo clears the history",
      {{S::Choose, 5, 0}, {S::Key, 5, 1, Qt::Key_Right}, {S::OpenPhoto, 5, -1}, {S::Undo, 5, -1}, {S::Redo, 5, -1}}},
@@ -723,8 +738,8 @@ TEST_F(Placing, TheLoupeAndThePanelFollowADragOfAGrip)
     EXPECT_LE((placed.center() - (right + QPoint(7, 3))).manhattanLength(), 4 * viewgeo::LoupeGap + placed.width());
 
     // The panel shows the dragged width within a frame of the panel, before the release stores it.
-    QTRY_COMPARE_WITH_TIMEOUT(m_form->AnalysisPanel->analysis().distances[0], selected().location().right -
-                                                                             selected().location().left, 1000);
+    QTRY_COMPARE_WITH_TIMEOUT(m_form->AnalysisPanel->analysis().distances[0],
+                              selected().location().right - selected().location().left, 1000);
     EXPECT_EQ(m_form->Measure.Segments[1].right, storedRight) << "nothing stored before the release";
 
     release(right + QPoint(7, 3));
@@ -851,12 +866,12 @@ TEST_F(MeasuringWithMissingPictures, AMissingGuideLeavesTheItemWithoutMarkerUnti
     EXPECT_TRUE(IsZero(m_form->Measure.Segments[7]));
     ExpectRect(m_form->Measure.Segments[1], one, "item 1 kept");
 
-    ASSERT_TRUE(QFile::copy(QCoreApplication::applicationDirPath() + "/pic/vline.jpg",
-                            m_pictures.filePath("pic/vline.jpg")));
+    ASSERT_TRUE(
+        QFile::copy(QCoreApplication::applicationDirPath() + "/pic/vline.jpg", m_pictures.filePath("pic/vline.jpg")));
     choose(7);
     ASSERT_NE(markerOf(7), nullptr);
     EXPECT_EQ(m_form->Measure.Segments[7].bottom - m_form->Measure.Segments[7].top, 160.0f);
     EXPECT_EQ(m_form->SelectedMarker, markerOf(7));
 }
 
-} // namespace
+}  // namespace

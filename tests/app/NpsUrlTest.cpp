@@ -68,4 +68,4 @@ TEST_F(LinkLabel, IsPurpleWhileTheLeftButtonIsHeld)
     EXPECT_EQ(m_label.palette().color(QPalette::WindowText), QColor(Qt::blue));
 }
 
-} // namespace
+}  // namespace

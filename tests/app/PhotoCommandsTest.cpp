@@ -3,10 +3,10 @@
 #include <QAction>
 #include <QApplication>
 #include <QBuffer>
-#include <QImageWriter>
 #include <QClipboard>
 #include <QDir>
 #include <QGuiApplication>
+#include <QImageWriter>
 #include <QMouseEvent>
 #include <QTemporaryDir>
 #include <QWheelEvent>
@@ -71,7 +71,8 @@ protected:
     void fillMeasurement()
     {
         for (int item = 1; item <= 9; ++item)
-            m_form->Measure.Segments[static_cast<std::size_t>(item)] = {1.0f, 2.0f, 30.0f + static_cast<float>(item), 40.0f};
+            m_form->Measure.Segments[static_cast<std::size_t>(item)] = {1.0f, 2.0f, 30.0f + static_cast<float>(item),
+                                                                        40.0f};
         m_form->Measure.CurrentItem = 4;
         m_form->ToolPanelMeasure->setItemImageIndex(TMainForm::MeasureSectionIndex, 3, 2);
     }
@@ -378,4 +379,4 @@ TEST_F(PhotoCommands, ZoomKeysOfEveryViewer)
     EXPECT_TRUE(has(m_form->acActualPixels, QKeySequence(Qt::CTRL | Qt::Key_0)));
 }
 
-} // namespace
+}  // namespace

@@ -77,7 +77,8 @@ TEST(RunGuarded, ShowsTheTextOfAnEscapingFailureAndGoesOn)
 TEST(RunGuarded, TheFailureTextIsReadAsUtf8)
 {
     RecordingErrorDisplay display;
-    const QString text = QStringLiteral("The picture is too large (65000 \u00D7 65000 pixels): \u0444\u043E\u0442\u043E.jpg");
+    const QString text =
+        QStringLiteral("The picture is too large (65000 \u00D7 65000 pixels): \u0444\u043E\u0442\u043E.jpg");
     EXPECT_FALSE(platform::RunGuarded(display, [&] { throw std::runtime_error(text.toStdString()); }));
     ASSERT_EQ(display.shown.size(), 1u);
     EXPECT_EQ(display.shown[0], text);
@@ -133,4 +134,4 @@ TEST(MessageBoxes, TheDefaultErrorDisplayUsesTheApplicationTitle)
     EXPECT_EQ(box->windowModality(), Qt::ApplicationModal);
 }
 
-} // namespace
+}  // namespace

@@ -6,21 +6,21 @@
 
 #include <string>
 
+#include "../lang/LanguageTestSupport.h"
 #include "AppTestSupport.h"
 #include "FakeOpener.h"
 #include "app/SiteAddresses.h"
 #include "import/ErrorMsgForm.h"
-#include "tests/support/MeasureFixture.h"
 #include "lang/LanguageStore.h"
-#include "../lang/LanguageTestSupport.h"
+#include "tests/support/MeasureFixture.h"
 
 namespace {
 
 using testsupport::Distances;
 
-constexpr Distances WorkedExample{80, 100, 33, 50, 50, 100, 60, 20, 60, 40};   // 15, 95.27, 99.3
+constexpr Distances WorkedExample{80, 100, 33, 50, 50, 100, 60, 20, 60, 40};         // 15, 95.27, 99.3
 constexpr Distances FarFromIdeal{1000, 100, 100, 100, 100, 100, 100, 100, 100, 50};  // Rank < 0
-constexpr Distances ZeroDenominator{80, 100, 33, 50, 50, 100, 60, 20, 60, 100};  // E = D6
+constexpr Distances ZeroDenominator{80, 100, 33, 50, 50, 100, 60, 20, 60, 100};      // E = D6
 
 class ReportCommand : public ShownProgram
 {
@@ -64,7 +64,8 @@ struct UrlCase
 };
 
 class ReportAddress : public ReportCommand, public ::testing::WithParamInterface<UrlCase>
-{};
+{
+};
 
 TEST_P(ReportAddress, TheOpenerReceivesExactlyTheAddress)
 {
@@ -82,18 +83,17 @@ TEST_P(ReportAddress, TheOpenerReceivesExactlyTheAddress)
     EXPECT_EQ(m_form->LastResult.RatioCount, 8);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Cases, ReportAddress,
-    ::testing::Values(
-        UrlCase{"NoCountryCode", WorkedExample, "", QLocale::c(),
-                "beautyreport.php?beauty=15&rank=95.27&per=99.3&ver=1.5.0"},
-        UrlCase{"CountryCodeWithItsBackslash", WorkedExample, "ru", QLocale::c(),
-                "ru\\beautyreport.php?beauty=15&rank=95.27&per=99.3&ver=1.5.0"},
-        UrlCase{"CommaLocale", WorkedExample, "", QLocale(QLocale::German, QLocale::Germany),
-                "beautyreport.php?beauty=15&rank=95,27&per=99,3&ver=1.5.0"},
-        UrlCase{"RankNotAboveZero", FarFromIdeal, "", QLocale::c(),
-                "beautyreport.php?beauty=error&rank=error&per=error&ver=1.5.0"}),
-    [](const ::testing::TestParamInfo<UrlCase>& param) { return std::string(param.param.name); });
+INSTANTIATE_TEST_SUITE_P(Cases, ReportAddress,
+                         ::testing::Values(UrlCase{"NoCountryCode", WorkedExample, "", QLocale::c(),
+                                                   "beautyreport.php?beauty=15&rank=95.27&per=99.3&ver=1.5.0"},
+                                           UrlCase{"CountryCodeWithItsBackslash", WorkedExample, "ru", QLocale::c(),
+                                                   "ru\\beautyreport.php?beauty=15&rank=95.27&per=99.3&ver=1.5.0"},
+                                           UrlCase{"CommaLocale", WorkedExample, "",
+                                                   QLocale(QLocale::German, QLocale::Germany),
+                                                   "beautyreport.php?beauty=15&rank=95,27&per=99,3&ver=1.5.0"},
+                                           UrlCase{"RankNotAboveZero", FarFromIdeal, "", QLocale::c(),
+                                                   "beautyreport.php?beauty=error&rank=error&per=error&ver=1.5.0"}),
+                         [](const ::testing::TestParamInfo<UrlCase>& param) { return std::string(param.param.name); });
 
 TEST_F(ReportCommand, AnIncompleteMeasurementShowsTheTranslatedMessageAndOpensNothing)
 {
@@ -155,4 +155,4 @@ TEST_F(ReportCommand, AMissingOpenerIsReportedAndTheResultKept)
     EXPECT_EQ(m_form->LastResult.PerText, "99.3");
 }
 
-} // namespace
+}  // namespace

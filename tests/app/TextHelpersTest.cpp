@@ -58,4 +58,4 @@ TEST(LinkTarget, PutsThePrefixInFrontUnlessTheUrlStartsWithIt)
         EXPECT_EQ(LinkTarget(c.protocol, c.url), c.target) << c.url;
 }
 
-} // namespace
+}  // namespace

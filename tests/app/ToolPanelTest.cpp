@@ -9,11 +9,11 @@
 #include <gtest/gtest.h>
 
 #include "AppTestSupport.h"
-#include "platform/gui/NpsUrl.h"
 #include "app/toolpanel/ToolPanel.h"
 #include "app/toolpanel/ToolPanelItem.h"
 #include "app/toolpanel/ToolPanelSection.h"
 #include "app/toolpanel/ToolPanelTab.h"
+#include "platform/gui/NpsUrl.h"
 
 namespace {
 
@@ -60,9 +60,9 @@ TEST_F(Panels, TheStripHoldsBothPanelsWithTheImportPanelOpen)
 
 TEST_F(Panels, ImportPanelHasItsSectionsEntriesAndHelpNote)
 {
-    ExpectSections(m_form->ToolPanelImport, {{"Help", 154, {}},
-                                           {"Import", 72, {"Open Foto", "Import Foto..."}},
-                                           {"Web", 53, {"Visit home page"}}});
+    ExpectSections(
+        m_form->ToolPanelImport,
+        {{"Help", 154, {}}, {"Import", 72, {"Open Foto", "Import Foto..."}}, {"Web", 53, {"Visit home page"}}});
     EXPECT_EQ(m_form->ToolPanelImport->itemAction(1, 0), m_form->acFileOpen);
     EXPECT_EQ(m_form->ToolPanelImport->itemAction(1, 1), m_form->acImportFoto);
     EXPECT_EQ(m_form->ToolPanelImport->itemAction(2, 0), m_form->AcGoToHomePage);
@@ -246,4 +246,4 @@ TEST(ToolPanelItem, UnderlinesWhileTheMouseIsOverIt)
     EXPECT_EQ(entry.cursor().shape(), Qt::PointingHandCursor);
 }
 
-} // namespace
+}  // namespace

@@ -27,10 +27,10 @@
 #include "lang/LanguageStore.h"
 #include "platform/core/FolderListing.h"
 #include "platform/core/UserRegistry.h"
+#include "platform/core/Utf8Text.h"
 #include "platform/gui/NpsUrl.h"
 #include "view/widget/PictureLayer.h"
 #include "view/widget/TImgView32.h"
-#include "platform/core/Utf8Text.h"
 
 namespace {
 
@@ -43,7 +43,6 @@ std::string ReadFile(const std::string& path)
     bytes << in.rdbuf();
     return bytes.str();
 }
-
 
 // The keys read elsewhere through TryTranslate, which a complete file also defines.
 const std::set<std::string> LookedUpKeys{
@@ -139,7 +138,7 @@ protected:
         if (row.property == TextProperty::ActionHint) {
             const HintParts parts = SplitHint(text);
             return platform::FromUtf8(parts.shortText == parts.longText ? parts.shortText
-                                                              : parts.shortText + "|" + parts.longText);
+                                                                        : parts.shortText + "|" + parts.longText);
         }
         return platform::FromUtf8(text);
     }
@@ -153,7 +152,8 @@ protected:
         const int section = table.FindSection("MainForm");
         for (const TranslationRow& row : TranslationRows()) {
             if (row.target(*m_form) != nullptr) {
-                EXPECT_EQ(TranslatedText(*m_form, row), expectedText(row, table.TranslateKey(section, row.key))) << row.key;
+                EXPECT_EQ(TranslatedText(*m_form, row), expectedText(row, table.TranslateKey(section, row.key)))
+                    << row.key;
             }
         }
     }
@@ -469,7 +469,8 @@ TEST_F(Translation, SwitchingWhileTheWizardIsOpenChangesItsFixedTexts)
     show();
     m_windows.frmImportDlg->show();
     languageEntry(QStringLiteral("russian.lng"))->trigger();
-    EXPECT_EQ(m_windows.frmImportDlg->windowTitle(), platform::FromUtf8(TranslateKey(m_form->MainSectionIndex, "frmImportDlg.Caption")));
+    EXPECT_EQ(m_windows.frmImportDlg->windowTitle(),
+              platform::FromUtf8(TranslateKey(m_form->MainSectionIndex, "frmImportDlg.Caption")));
     EXPECT_NE(m_windows.frmImportDlg->windowTitle(), QStringLiteral("Import"));
     if (m_windows.frmImportDlg->LabFileOpen == nullptr)
         GTEST_SKIP() << "the wizard's page controls are not built yet";
@@ -483,4 +484,4 @@ TEST_F(Translation, SwitchingWhileTheWizardIsOpenChangesItsFixedTexts)
     expectTextsOf(m_lng + "russian.lng");
 }
 
-} // namespace
+}  // namespace

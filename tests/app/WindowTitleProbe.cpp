@@ -23,14 +23,14 @@ int main(int argc, char** argv)
     windows.MainForm->ShowError("Please open the photo before you start taking the measurements.");
     windows.AboutBox->show();
     windows.frmImportDlg->show();
-    const auto fatal = platform::MakeFatalMessageBox(QStringLiteral("Invalid language file"),
-                                                     QStringLiteral("Fatal error"));
+    const auto fatal =
+        platform::MakeFatalMessageBox(QStringLiteral("Invalid language file"), QStringLiteral("Fatal error"));
     fatal->show();
     const auto failure = platform::MakeApplicationErrorBox(QStringLiteral("Cannot open file"), windows.MainForm.get());
     failure->show();
 
     QWidget* shown[] = {windows.MainForm.get(), windows.frmErrorMsg, windows.AboutBox,
-                              windows.frmImportDlg, fatal.get(), failure.get()};
+                        windows.frmImportDlg,   fatal.get(),         failure.get()};
     for (QWidget* window : shown) {
         if (!QTest::qWaitForWindowExposed(window))
             return 1;
@@ -41,7 +41,6 @@ int main(int argc, char** argv)
                     window->windowTitle().toUtf8().constData());
     std::printf("ready\n");
     std::fflush(stdout);
-    while (std::getchar() != EOF) {
-    }
+    while (std::getchar() != EOF) {}
     return 0;
 }

@@ -32,13 +32,11 @@ TEST(WindowTitles, ReachTheXServerExactlyAsSet)
         GTEST_SKIP() << "needs Xvfb and xprop";
 
     QProcess server;
-    server.start(QStringLiteral("Xvfb"), {QStringLiteral("-displayfd"), QStringLiteral("1"),
-                                          QStringLiteral("-screen"), QStringLiteral("0"),
-                                          QStringLiteral("1024x768x24"), QStringLiteral("-nolisten"),
-                                          QStringLiteral("tcp")});
+    server.start(QStringLiteral("Xvfb"),
+                 {QStringLiteral("-displayfd"), QStringLiteral("1"), QStringLiteral("-screen"), QStringLiteral("0"),
+                  QStringLiteral("1024x768x24"), QStringLiteral("-nolisten"), QStringLiteral("tcp")});
     ASSERT_TRUE(server.waitForStarted(10000));
-    while (!server.canReadLine() && server.waitForReadyRead(20000)) {
-    }
+    while (!server.canReadLine() && server.waitForReadyRead(20000)) {}
     const QString number = QString::fromUtf8(server.readLine()).trimmed();
     ASSERT_FALSE(number.isEmpty()) << "Xvfb gave no display";
     const QString display = QStringLiteral(":") + number;
@@ -54,8 +52,7 @@ TEST(WindowTitles, ReachTheXServerExactlyAsSet)
 
     QStringList windows;
     for (;;) {
-        while (!probe.canReadLine() && probe.waitForReadyRead(30000)) {
-        }
+        while (!probe.canReadLine() && probe.waitForReadyRead(30000)) {}
         if (!probe.canReadLine())
             break;
         const QString line = QString::fromUtf8(probe.readLine()).chopped(1);
@@ -66,7 +63,7 @@ TEST(WindowTitles, ReachTheXServerExactlyAsSet)
     ASSERT_EQ(windows.size(), 6) << "the probe ended early";
 
     const QStringList expected = {QStringLiteral("Rovo Velora"), QStringLiteral("Error"),
-                                  QStringLiteral("About"), QStringLiteral("Import"),
+                                  QStringLiteral("About"),       QStringLiteral("Import"),
                                   QStringLiteral("Fatal error"), QStringLiteral("Rovo Velora")};
     for (int i = 0; i < windows.size(); ++i) {
         const QStringList parts = windows[i].split(u'\t');
@@ -85,4 +82,4 @@ TEST(WindowTitles, ReachTheXServerExactlyAsSet)
         server.kill();
 }
 
-} // namespace
+}  // namespace

@@ -140,4 +140,4 @@ TEST_F(ErrorWindow, TheOwnerStillTakesInputWhileItIsShown)
     EXPECT_TRUE(m_window->isVisible());
 }
 
-} // namespace
+}  // namespace

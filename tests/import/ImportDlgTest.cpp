@@ -69,7 +69,7 @@ TEST_F(ImportWindow, EveryControlSitsWhereTheLayoutPutsIt)
     {
         const char* name;
         QRect geometry;  // an empty size: only the position is fixed
-    // clang-format off
+        // clang-format off
     } rows[] = {
         {"ImgBorder", {8, 16, 105, 273}},   {"MemBeginInfo", {112, 56, 385, 105}}, {"LabFileOpen", {112, 168, 0, 0}},
         {"EdFileName", {112, 184, 377, 19}}, {"BtnOpen", {495, 183, 25, 22}},      {"ImgSample", {32, 16, 145, 161}},
@@ -108,8 +108,8 @@ TEST_F(ImportWindow, EveryControlSitsWhereTheLayoutPutsIt)
 
 TEST_F(ImportWindow, TabOrderRunsFromBackToTheToolBarPanel)
 {
-    const QWidget* const expected[] = {m_dlg->BtnBack,  m_dlg->BtnNext,    m_dlg->BtnCancel, m_dlg->Image,
-                                       m_dlg->MemInfo,  m_dlg->EdFileName, m_dlg->BtnOpen,   m_dlg->CheckBox,
+    const QWidget* const expected[] = {m_dlg->BtnBack,      m_dlg->BtnNext,     m_dlg->BtnCancel, m_dlg->Image,
+                                       m_dlg->MemInfo,      m_dlg->EdFileName,  m_dlg->BtnOpen,   m_dlg->CheckBox,
                                        m_dlg->MemBeginInfo, m_dlg->PanelToolBar};
     QList<const QWidget*> order;
     const QWidget* w = m_dlg->BtnBack;
@@ -185,4 +185,4 @@ TEST_F(ImportWindow, APictureDroppedOnTheFirstPageFillsTheFileName)
     EXPECT_EQ(m_dlg->EdFileName->text(), QDir::toNativeSeparators(picture));
 }
 
-} // namespace
+}  // namespace

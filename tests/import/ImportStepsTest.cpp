@@ -56,15 +56,14 @@ TEST_P(ImportPageTable, ShowsLoadsAndLooksUp)
 
 INSTANTIATE_TEST_SUITE_P(
     Pages, ImportPageTable,
-    testing::Values(
-        PageCase{0, FirstPage, false, "", "", "", "frmImportDlg.BtnNext.Caption", false},
-        // Page 1 keeps the Next caption it arrives with: page 0's or page 2's, both "Next".
-        PageCase{1, Requirement, true, "imp0.jpg", "frmImportDlg.ReqInfo1", "frmImportDlg.CheckBox.ReqText1", "",
-                 true},
-        PageCase{2, Requirement, false, "imp1.jpg", "frmImportDlg.ReqInfo2", "frmImportDlg.CheckBox.ReqText2",
-                 "frmImportDlg.BtnNext.Caption", true},
-        PageCase{3, Requirement, false, "imp2.jpg", "frmImportDlg.ReqInfo3", "frmImportDlg.CheckBox.ReqText3",
-                 "frmImportDlg.BtnFinish.Caption", true}));
+    testing::Values(PageCase{0, FirstPage, false, "", "", "", "frmImportDlg.BtnNext.Caption", false},
+                    // Page 1 keeps the Next caption it arrives with: page 0's or page 2's, both "Next".
+                    PageCase{1, Requirement, true, "imp0.jpg", "frmImportDlg.ReqInfo1",
+                             "frmImportDlg.CheckBox.ReqText1", "", true},
+                    PageCase{2, Requirement, false, "imp1.jpg", "frmImportDlg.ReqInfo2",
+                             "frmImportDlg.CheckBox.ReqText2", "frmImportDlg.BtnNext.Caption", true},
+                    PageCase{3, Requirement, false, "imp2.jpg", "frmImportDlg.ReqInfo3",
+                             "frmImportDlg.CheckBox.ReqText3", "frmImportDlg.BtnFinish.Caption", true}));
 
 TEST(ImportPages, EveryPageControlBelongsToExactlyOneKindOfPage)
 {
@@ -122,12 +121,13 @@ TEST_P(Extensions, OfTheFileNameOnly)
     EXPECT_EQ(importsteps::ExtensionOf(GetParam().path), GetParam().extension) << GetParam().path;
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Paths, Extensions,
-    testing::Values(ExtensionCase{"/home/u/face.JPG", "jpg"}, ExtensionCase{"C:\\Photos\\Face.Jpeg", "jpeg"},
-                    ExtensionCase{"archive.tar.gz", "gz"}, ExtensionCase{"/home/u.d/face", ""},
-                    ExtensionCase{"C:\\a.b\\face", ""}, ExtensionCase{"face.", ""}, ExtensionCase{"", ""},
-                    ExtensionCase{"/tmp/\xd1\x84\xd0\xbe\xd1\x82\xd0\xbe.bmp", "bmp"}));
+INSTANTIATE_TEST_SUITE_P(Paths, Extensions,
+                         testing::Values(ExtensionCase{"/home/u/face.JPG", "jpg"},
+                                         ExtensionCase{"C:\\Photos\\Face.Jpeg", "jpeg"},
+                                         ExtensionCase{"archive.tar.gz", "gz"}, ExtensionCase{"/home/u.d/face", ""},
+                                         ExtensionCase{"C:\\a.b\\face", ""}, ExtensionCase{"face.", ""},
+                                         ExtensionCase{"", ""},
+                                         ExtensionCase{"/tmp/\xd1\x84\xd0\xbe\xd1\x82\xd0\xbe.bmp", "bmp"}));
 
 TEST(DroppedItems, TheFirstLocalPictureIsOpened)
 {
@@ -151,4 +151,4 @@ TEST(DroppedItems, TheFirstLocalPictureIsOpened)
         EXPECT_EQ(importsteps::PictureToOpen(c.items, isPicture), c.opened);
 }
 
-} // namespace
+}  // namespace

@@ -75,4 +75,4 @@ TEST(LanguageChoice, TheLanguageOfAFileComesFromItsName)
         EXPECT_EQ(LanguageOfFile(c.path), c.language) << c.path;
 }
 
-} // namespace
+}  // namespace

@@ -155,4 +155,4 @@ TEST_F(LanguageFileLoad, ACodePageFileReachesTheTableAsUtf8)
     EXPECT_EQ(QString::fromStdString(text).toStdString(), text);  // valid UTF-8
 }
 
-} // namespace
+}  // namespace

@@ -1,7 +1,7 @@
 // Reading language file text: line ends, headers, entries, ordering and invalid files.
 
-#include "lang/LanguageParser.h"
 #include "LanguageTestSupport.h"
+#include "lang/LanguageParser.h"
 
 #include <gtest/gtest.h>
 
@@ -156,4 +156,4 @@ TEST(LanguageParser, StopsAtTheFirstInvalidLine)
     EXPECT_TRUE(table.isEmpty());
 }
 
-} // namespace
+}  // namespace

@@ -1,8 +1,8 @@
 // The remembered language choice: only an existing file counts as a stored choice.
 
 #include "lang/LanguagePath.h"
-#include "platform/core/UserRegistry.h"
 #include "LanguageTestSupport.h"
+#include "platform/core/UserRegistry.h"
 
 #include <gtest/gtest.h>
 
@@ -22,8 +22,7 @@ class LanguagePath : public testing::Test
 protected:
     void SetUp() override
     {
-        QSettings::setPath(QSettings::IniFormat, QSettings::UserScope,
-                           QString::fromStdString(m_settings.root()));
+        QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, QString::fromStdString(m_settings.root()));
         m_file = m_files.write("russian.lng", "[MainForm]\n");
     }
 
@@ -86,11 +85,10 @@ TEST_F(LanguagePath, KeysAreSeparate)
 TEST_F(LanguagePath, WriteFailureIsReported)
 {
     // The settings folder would have to be made inside a plain file.
-    QSettings::setPath(QSettings::IniFormat, QSettings::UserScope,
-                       QString::fromStdString(m_file));
+    QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, QString::fromStdString(m_file));
     EXPECT_FALSE(WriteLanguagePath(Key, m_file));
     std::string read;
     EXPECT_FALSE(ReadLanguagePath(Key, read));
 }
 
-} // namespace
+}  // namespace

@@ -1,8 +1,8 @@
 // The process-wide table: loading, lookups and the invalid-file handler.
 
 #include "lang/LanguageStore.h"
-#include "lang/CountryCode.h"
 #include "LanguageTestSupport.h"
+#include "lang/CountryCode.h"
 
 #include <gtest/gtest.h>
 
@@ -137,7 +137,7 @@ TEST_F(LanguageStore, ParsingHelpersActOnTheSameTable)
     EXPECT_TRUE(GetLanguageTable().isEmpty());
 }
 
-} // namespace
+}  // namespace
 
 namespace {
 
@@ -162,13 +162,12 @@ TEST_P(CountryCodeTest, ReadsTheCodeOfTheSection)
     EXPECT_EQ(CountryCode(FindSection("MainForm"), c.trailingSeparator), c.expected);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Codes, CountryCodeTest,
-    testing::Values(CountryCodeCase{"[MainForm]\ncountryCod=ru\n", true, "ru\\"},
-                    CountryCodeCase{"[MainForm]\ncountryCod=ru\n", false, "ru"},
-                    CountryCodeCase{"[MainForm]\nCOUNTRYCOD=de\n", true, "de\\"},
-                    CountryCodeCase{"[MainForm]\ncountryCod=\n", true, ""},
-                    CountryCodeCase{"[MainForm]\nCaption=x\n", true, ""},
-                    CountryCodeCase{"[Other]\ncountryCod=ru\n", true, ""}));
+INSTANTIATE_TEST_SUITE_P(Codes, CountryCodeTest,
+                         testing::Values(CountryCodeCase{"[MainForm]\ncountryCod=ru\n", true, "ru\\"},
+                                         CountryCodeCase{"[MainForm]\ncountryCod=ru\n", false, "ru"},
+                                         CountryCodeCase{"[MainForm]\nCOUNTRYCOD=de\n", true, "de\\"},
+                                         CountryCodeCase{"[MainForm]\ncountryCod=\n", true, ""},
+                                         CountryCodeCase{"[MainForm]\nCaption=x\n", true, ""},
+                                         CountryCodeCase{"[Other]\ncountryCod=ru\n", true, ""}));
 
-} // namespace
+}  // namespace

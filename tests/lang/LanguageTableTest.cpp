@@ -1,8 +1,8 @@
 // Lookups, section indexes, and the ordering and de-duplication of entries.
 
-#include "lang/LanguageParser.h"
 #include "lang/LanguageTable.h"
 #include "LanguageTestSupport.h"
+#include "lang/LanguageParser.h"
 
 #include <gtest/gtest.h>
 
@@ -16,20 +16,19 @@ namespace {
 
 // One file used by the lookup cases, read under several locales: the plain C comparison and
 // the collations of real user locales must agree on all of these.
-const char* const MainFile =
-    "[MainForm]\n"
-    "Caption=B\n"
-    "Caption=A\n"
-    "ACFILEOPEN=&Open...\n"
-    "Spaced =x\n"
-    "Empty=\n"
-    "Equals=a=b==c\n"
-    " Lead=1\n"
-    "acZoomIn=Zoom In\n"
-    "acZoomIn.Hint=Zoom|Zooms in\n"
-    "\xD0\x9A\xD0\xBB\xD1\x8E\xD1\x87=\xD0\x97\xD0\xBD\xD0\xB0\xD1\x87\n"  // Ключ=Знач
-    "[Other]\n"
-    "Caption=Other\n";
+const char* const MainFile = "[MainForm]\n"
+                             "Caption=B\n"
+                             "Caption=A\n"
+                             "ACFILEOPEN=&Open...\n"
+                             "Spaced =x\n"
+                             "Empty=\n"
+                             "Equals=a=b==c\n"
+                             " Lead=1\n"
+                             "acZoomIn=Zoom In\n"
+                             "acZoomIn.Hint=Zoom|Zooms in\n"
+                             "\xD0\x9A\xD0\xBB\xD1\x8E\xD1\x87=\xD0\x97\xD0\xBD\xD0\xB0\xD1\x87\n"  // Ключ=Знач
+                             "[Other]\n"
+                             "Caption=Other\n";
 
 struct LookupCase
 {
@@ -179,4 +178,4 @@ TEST(LanguageEntries, BatchEqualsOneByOne)
     }
 }
 
-} // namespace
+}  // namespace

@@ -116,4 +116,4 @@ TEST(SlotHistory, RemembersOnlyAChange)
     EXPECT_TRUE(SlotEditOf(1, SlotState{false, Wide}, placed).has_value());
 }
 
-} // namespace
+}  // namespace

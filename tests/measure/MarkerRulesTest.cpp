@@ -18,7 +18,7 @@ void ExpectRect(const SegmentRect& got, const SegmentRect& want, const char* wha
 
 using Marks = std::vector<MarkChange>;
 
-} // namespace
+}  // namespace
 
 TEST(MarkerRules, ChoosingAnItemMarksItCurrentAndThePreviousOneMeasured)
 {
@@ -29,7 +29,7 @@ TEST(MarkerRules, ChoosingAnItemMarksItCurrentAndThePreviousOneMeasured)
         int currentItem;
         Marks expected;
     } cases[] = {
-    // clang-format on
+        // clang-format on
         {"first choice", 2, 0, {{2, MeasureMark::Current}}},
         {"another item", 4, 3, {{4, MeasureMark::Current}, {2, MeasureMark::Measured}}},
         {"the current item again ends measured", 4, 5, {{4, MeasureMark::Current}, {4, MeasureMark::Measured}}},
@@ -49,7 +49,7 @@ TEST(MarkerRules, ScanFindsTheLastMarkerOfTheItemAndHidesAllButTheCrossLines)
         int found;
         std::vector<int> hidden;
     } cases[] = {
-    // clang-format on
+        // clang-format on
         {"no layers", {}, 3, -1, {}},
         {"cross lines only stay", {-1, -1}, 3, -1, {}},
         {"markers and the frame hidden", {-1, -1, 3, 5, 0}, 5, 3, {2, 4}},

@@ -5,8 +5,14 @@
 namespace {
 
 // A width item spanning w photo pixels (height 5), a height item spanning top..bottom.
-SegmentRect WidthRect(float left, float w) { return {left, 10.0f, left + w, 15.0f}; }
-SegmentRect HeightRect(float top, float bottom) { return {20.0f, top, 26.0f, bottom}; }
+SegmentRect WidthRect(float left, float w)
+{
+    return {left, 10.0f, left + w, 15.0f};
+}
+SegmentRect HeightRect(float top, float bottom)
+{
+    return {20.0f, top, 26.0f, bottom};
+}
 
 // Every item measured with distinct distances D1..D9 = 11..19; item 6 from y 100 to 119,
 // item 8 from y 100 to 118, so FacePosition = 118 - 100.
@@ -132,4 +138,4 @@ TEST(MeasureSet, ShortenedSlotArrayReadsAsUnmeasured)
     EXPECT_EQ(m.Distances[0], 11.0f);
 }
 
-} // namespace
+}  // namespace

@@ -40,8 +40,8 @@ struct Picture
 
 bool Near(QRgb a, QRgb b)
 {
-    return std::abs(qRed(a) - qRed(b)) <= 16 && std::abs(qGreen(a) - qGreen(b)) <= 16 &&
-           std::abs(qBlue(a) - qBlue(b)) <= 16;
+    return std::abs(qRed(a) - qRed(b)) <= 16 && std::abs(qGreen(a) - qGreen(b)) <= 16
+        && std::abs(qBlue(a) - qBlue(b)) <= 16;
 }
 
 QWidget* TopLevel(const char* objectName)
@@ -55,7 +55,8 @@ QWidget* TopLevel(const char* objectName)
 class Probe : public QObject
 {
 public:
-    explicit Probe(QString folder) : m_folder(std::move(folder))
+    explicit Probe(QString folder)
+        : m_folder(std::move(folder))
     {
         QImage photo(400, 300, QImage::Format_RGB32);
         photo.fill(PhotoColour);
@@ -80,8 +81,9 @@ private:
         if (m_clock.elapsed() > 60000) {
             const QWidget* modal = QApplication::activeModalWidget();
             return finish(QStringLiteral("timed out waiting for %1 (open window: %2)")
-                              .arg(m_waitingFor, modal != nullptr ? QString::fromLatin1(modal->metaObject()->className())
-                                                                  : QStringLiteral("none")));
+                              .arg(m_waitingFor,
+                                   modal != nullptr ? QString::fromLatin1(modal->metaObject()->className())
+                                                    : QStringLiteral("none")));
         }
         if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
             const QString text = box->text();
@@ -208,6 +210,6 @@ void StartProbe()
         Qt::QueuedConnection);
 }
 
-} // namespace
+}  // namespace
 
 Q_COREAPP_STARTUP_FUNCTION(StartProbe)

@@ -59,7 +59,12 @@ TEST(BeautyScore, MeanClosestToGoldenRatio)
 
 TEST(BeautyScore, PerFallsOffWithTheDeviation)
 {
-    struct Case { float mean; float per; float tolerance; };
+    struct Case
+    {
+        float mean;
+        float per;
+        float tolerance;
+    };
     const float phi = 1.6180339887f;
     const Case cases[] = {
         {phi * 1.10f, 47.3f, 0.1f},  // d = 10 %
@@ -106,4 +111,4 @@ TEST(BeautyScore, AbsurdDistancesFailInsteadOfGivingInfinity)
     EXPECT_THROW((void)GetBeautyResult(m), FloatOverflow);
 }
 
-} // namespace
+}  // namespace

@@ -1,7 +1,7 @@
 // The report's figure texts and its address.
 #include "score/FigureText.h"
-#include "tests/support/MeasureFixture.h"
 #include "score/ReportUrl.h"
+#include "tests/support/MeasureFixture.h"
 
 #include <gtest/gtest.h>
 
@@ -17,7 +17,8 @@ struct NumberCase
 };
 
 class NumberTextTest : public ::testing::TestWithParam<NumberCase>
-{};
+{
+};
 
 TEST_P(NumberTextTest, GeneralFormatWithoutExponent)
 {
@@ -25,25 +26,21 @@ TEST_P(NumberTextTest, GeneralFormatWithoutExponent)
     EXPECT_EQ(NumberText(c.value, c.separator), c.text);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Cases, NumberTextTest,
-    ::testing::Values(NumberCase{37.0L, ".", "37"},  // an integer has no separator
-                      NumberCase{4566.0L / 100.0L, ".", "45.66"},
-                      NumberCase{8150.0L / 100.0L, ".", "81.5"},   // no trailing zero
-                      NumberCase{8150.0L / 100.0L, ",", "81,5"},   // the locale's separator
-                      NumberCase{999.0L / 10.0L, ",", "99,9"},
-                      NumberCase{100.0L, ",", "100"},
-                      NumberCase{0.0L, ".", "0"},
-                      NumberCase{-0.0L, ".", "0"},
-                      NumberCase{-2.5L, ".", "-2.5"},
-                      NumberCase{0.5L, ".", "0.5"},
-                      NumberCase{0.00001L, ".", "0.00001"},        // small: still no exponent
-                      NumberCase{1.0L / 3.0L, ".", "0.333333333333333"},  // 15 significant digits
-                      NumberCase{2.0L / 3.0L, ".", "0.666666666666667"},  // rounded at the 15th
-                      NumberCase{9.9999999999999999L, ".", "10"},  // the rounding carries
-                      NumberCase{1e15L, ".", "1000000000000000"},  // large: no exponent either
-                      NumberCase{123456789012345678.0L, ".", "123456789012346000"},
-                      NumberCase{1234567.25L, ".", "1234567.25"}));  // no thousands separators
+INSTANTIATE_TEST_SUITE_P(Cases, NumberTextTest,
+                         ::testing::Values(NumberCase{37.0L, ".", "37"},  // an integer has no separator
+                                           NumberCase{4566.0L / 100.0L, ".", "45.66"},
+                                           NumberCase{8150.0L / 100.0L, ".", "81.5"},  // no trailing zero
+                                           NumberCase{8150.0L / 100.0L, ",", "81,5"},  // the locale's separator
+                                           NumberCase{999.0L / 10.0L, ",", "99,9"}, NumberCase{100.0L, ",", "100"},
+                                           NumberCase{0.0L, ".", "0"}, NumberCase{-0.0L, ".", "0"},
+                                           NumberCase{-2.5L, ".", "-2.5"}, NumberCase{0.5L, ".", "0.5"},
+                                           NumberCase{0.00001L, ".", "0.00001"},  // small: still no exponent
+                                           NumberCase{1.0L / 3.0L, ".", "0.333333333333333"},  // 15 significant digits
+                                           NumberCase{2.0L / 3.0L, ".", "0.666666666666667"},  // rounded at the 15th
+                                           NumberCase{9.9999999999999999L, ".", "10"},         // the rounding carries
+                                           NumberCase{1e15L, ".", "1000000000000000"},  // large: no exponent either
+                                           NumberCase{123456789012345678.0L, ".", "123456789012346000"},
+                                           NumberCase{1234567.25L, ".", "1234567.25"}));  // no thousands separators
 
 struct FigureCase
 {
@@ -56,7 +53,8 @@ struct FigureCase
 };
 
 class FigureTextTest : public ::testing::TestWithParam<FigureCase>
-{};
+{
+};
 
 TEST_P(FigureTextTest, CutTowardZero)
 {
@@ -139,7 +137,8 @@ struct UrlCase
 };
 
 class ReportUrlTest : public ::testing::TestWithParam<UrlCase>
-{};
+{
+};
 
 TEST_P(ReportUrlTest, PlainConcatenation)
 {
@@ -153,13 +152,12 @@ TEST_P(ReportUrlTest, PlainConcatenation)
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, ReportUrlTest,
-    ::testing::Values(
-        UrlCase{"NoCountryCode", "", "15", "95.27", "99.3",
-                "http://site.example/beautyreport.php?beauty=15&rank=95.27&per=99.3&ver=1.5.0"},
-        UrlCase{"CountryCodeUnescaped", "ru\\", "15", "81,5", "99,3",
-                "http://site.example/ru\\beautyreport.php?beauty=15&rank=81,5&per=99,3&ver=1.5.0"},
-        UrlCase{"ErrorFigures", "", "error", "error", "error",
-                "http://site.example/beautyreport.php?beauty=error&rank=error&per=error&ver=1.5.0"}),
+    ::testing::Values(UrlCase{"NoCountryCode", "", "15", "95.27", "99.3",
+                              "http://site.example/beautyreport.php?beauty=15&rank=95.27&per=99.3&ver=1.5.0"},
+                      UrlCase{"CountryCodeUnescaped", "ru\\", "15", "81,5", "99,3",
+                              "http://site.example/ru\\beautyreport.php?beauty=15&rank=81,5&per=99,3&ver=1.5.0"},
+                      UrlCase{"ErrorFigures", "", "error", "error", "error",
+                              "http://site.example/beautyreport.php?beauty=error&rank=error&per=error&ver=1.5.0"}),
     [](const ::testing::TestParamInfo<UrlCase>& param) { return std::string(param.param.name); });
 
-} // namespace
+}  // namespace

@@ -147,8 +147,16 @@ TEST(ScoreRatioTable, TermsFollowTheFormulaText)
 {
     MeasureSet m = MeasureWith({2, 3, 5, 7, 11, 13, 17, 19, 23, 6});
     m.IsCalceFacePosition();
-    const long double D[10] = {0, m.Distances[0], m.Distances[1], m.Distances[2], m.Distances[3], m.Distances[4],
-                               m.Distances[5], m.Distances[6], m.Distances[7], m.Distances[8]};
+    const long double D[10] = {0,
+                               m.Distances[0],
+                               m.Distances[1],
+                               m.Distances[2],
+                               m.Distances[3],
+                               m.Distances[4],
+                               m.Distances[5],
+                               m.Distances[6],
+                               m.Distances[7],
+                               m.Distances[8]};
     const long double E = m.FacePosition;
     const ScoreRatioTerms expected[] = {
         {D[1], D[5]}, {D[9] + D[6], D[6]}, {D[6], D[6] - E}, {D[6] - D[8], D[4]},
@@ -161,4 +169,4 @@ TEST(ScoreRatioTable, TermsFollowTheFormulaText)
     }
 }
 
-} // namespace
+}  // namespace

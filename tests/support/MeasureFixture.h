@@ -42,4 +42,4 @@ inline std::string Digits(float value)
     return text;
 }
 
-} // namespace testsupport
+}  // namespace testsupport

@@ -6,7 +6,7 @@ namespace {
 
 constexpr std::size_t FileHeader = 14;
 constexpr std::uint32_t CoreHeader = 12;  // OS/2 1.x: 16-bit sizes, 3-byte palette entries
-constexpr std::uint32_t InfoV4 = 108;    // from here on the colour masks are part of the header
+constexpr std::uint32_t InfoV4 = 108;     // from here on the colour masks are part of the header
 enum Compression : std::uint32_t { Rgb = 0, Rle8 = 1, Rle4 = 2, BitFields = 3 };
 
 std::uint32_t U16(std::span<const std::uint8_t> d, std::size_t at)
@@ -21,8 +21,8 @@ std::uint32_t U32(std::span<const std::uint8_t> d, std::size_t at)
 // Walks a run-length stream as the reader does. True when it ends the picture properly: the
 // end-of-picture code, the last row passed, or the data ending after a whole record that
 // completes the last row.
-bool RunLengthComplete(std::span<const std::uint8_t> d, std::size_t at, bool fourBit,
-                       std::uint64_t width, std::uint64_t height)
+bool RunLengthComplete(std::span<const std::uint8_t> d, std::size_t at, bool fourBit, std::uint64_t width,
+                       std::uint64_t height)
 {
     std::uint64_t x = 0, y = 0;
     while (y < height) {

@@ -14,7 +14,10 @@ constexpr std::size_t EntrySize = 12;
 class TiffReader
 {
 public:
-    TiffReader(std::span<const std::uint8_t> tiff, bool bigEndian) : m_tiff(tiff), m_big(bigEndian) {}
+    TiffReader(std::span<const std::uint8_t> tiff, bool bigEndian)
+        : m_tiff(tiff)
+        , m_big(bigEndian)
+    {}
 
     bool has(std::size_t offset, std::size_t count) const
     {

@@ -16,7 +16,10 @@ constexpr unsigned TableSize = 1u << MaxCodeBits;
 class SubBlockCodes
 {
 public:
-    SubBlockCodes(std::span<const std::uint8_t> d, std::size_t at) : m_data(d), m_at(at) {}
+    SubBlockCodes(std::span<const std::uint8_t> d, std::size_t at)
+        : m_data(d)
+        , m_at(at)
+    {}
 
     // The next code of the given width, or -1 when the data ends first.
     long next(unsigned bits)
@@ -114,7 +117,7 @@ std::optional<std::size_t> FirstImage(std::span<const std::uint8_t> d)
             return d.size() - at >= ImageDescriptor ? std::optional<std::size_t>(at) : std::nullopt;
         if (block != 0x21 || at >= d.size())
             return std::nullopt;  // the trailer before any image, or not a block at all
-        ++at;  // an extension: a label, then sub-blocks
+        ++at;                     // an extension: a label, then sub-blocks
         while (at < d.size() && d[at] != 0)
             at += 1u + d[at];
         ++at;

@@ -53,19 +53,15 @@ long WorkingMemoryLimit(const PictureLimits& limits)
         throw PictureError(Corrupt + " (more than " + std::to_string(s.maxScans) + " scans)");
     if (s.failure == JpegFailure::Error) {
         switch (s.messageCode) {
-        case JERR_NO_SOI:
-            throw PictureError("The file is not a valid JPEG picture");
+        case JERR_NO_SOI: throw PictureError("The file is not a valid JPEG picture");
         case JERR_EMPTY_IMAGE:
         case JERR_IMAGE_TOO_BIG:
             CheckPictureSize(s.cinfo.image_width, s.cinfo.image_height, limits);
             break;  // within our limits but beyond libjpeg's own: reported below
         case JERR_OUT_OF_MEMORY:
-        case JERR_NO_BACKING_STORE:
-            throw PictureError("Not enough memory to decode the JPEG picture");
-        case JERR_CONVERSION_NOTIMPL:
-            throw PictureError("The JPEG picture uses a colour format that is not supported");
-        default:
-            break;
+        case JERR_NO_BACKING_STORE: throw PictureError("Not enough memory to decode the JPEG picture");
+        case JERR_CONVERSION_NOTIMPL: throw PictureError("The JPEG picture uses a colour format that is not supported");
+        default: break;
         }
     }
     throw PictureError(Corrupt + " (" + detail + ")");
@@ -81,8 +77,8 @@ void CheckDataCanCoverPicture(const jpeg_decompress_struct& cinfo, std::size_t f
     std::uint64_t fewestBlocks = UINT64_MAX;
     for (int c = 0; c < cinfo.num_components; ++c) {
         const jpeg_component_info& comp = cinfo.comp_info[c];
-        fewestBlocks = std::min<std::uint64_t>(
-            fewestBlocks, std::uint64_t{comp.width_in_blocks} * comp.height_in_blocks);
+        fewestBlocks =
+            std::min<std::uint64_t>(fewestBlocks, std::uint64_t{comp.width_in_blocks} * comp.height_in_blocks);
     }
     if (fileSize < fewestBlocks / 8)
         throw PictureError(Corrupt + " (the file is too short for its picture size)");
@@ -110,8 +106,7 @@ QImage DecodeAfterHeader(JpegSession* s, std::size_t inputSize, const PictureLim
     const bool cmyk = cinfo.jpeg_color_space == JCS_CMYK || cinfo.jpeg_color_space == JCS_YCCK;
     cinfo.out_color_space = cmyk ? JCS_CMYK : PhotoColorSpace;
 
-    QImage photo(static_cast<int>(cinfo.image_width), static_cast<int>(cinfo.image_height),
-                 QImage::Format_RGB32);
+    QImage photo(static_cast<int>(cinfo.image_width), static_cast<int>(cinfo.image_height), QImage::Format_RGB32);
     if (photo.isNull())
         throw PictureError("Not enough memory to load the picture");
     std::vector<JSAMPROW> rows(static_cast<std::size_t>(photo.height()));
@@ -126,8 +121,8 @@ QImage DecodeAfterHeader(JpegSession* s, std::size_t inputSize, const PictureLim
 
 std::size_t ReadFromFile(void* context, unsigned char* buffer, std::size_t capacity)
 {
-    const qint64 got = static_cast<QFile*>(context)->read(reinterpret_cast<char*>(buffer),
-                                                          static_cast<qint64>(capacity));
+    const qint64 got =
+        static_cast<QFile*>(context)->read(reinterpret_cast<char*>(buffer), static_cast<qint64>(capacity));
     return got > 0 ? static_cast<std::size_t>(got) : 0;  // an error reads as the end
 }
 

@@ -37,10 +37,8 @@ bool LosesData(j_common_ptr cinfo)
     case JWRN_HIT_MARKER:
     case JWRN_HUFF_BAD_CODE:
     case JWRN_MUST_RESYNC:
-    case JWRN_NOT_SEQUENTIAL:
-        return true;
-    default:
-        return false;
+    case JWRN_NOT_SEQUENTIAL: return true;
+    default: return false;
     }
 }
 

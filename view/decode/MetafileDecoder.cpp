@@ -125,14 +125,12 @@ QImage RenderMetafile(const QByteArray& data, MetafileKind kind, const PictureLi
     if (process.exitStatus() == QProcess::CrashExit)
         ThrowNotRendered(QStringLiteral("the renderer crashed."));
     switch (process.exitCode()) {
-    case protocol::ExitOk:
-        return ReadPixels(process.readAllStandardOutput(), limits);
+    case protocol::ExitOk: return ReadPixels(process.readAllStandardOutput(), limits);
     case protocol::ExitBadPicture: {
         const QString message = HelperDetail(process);
         throw PictureError(message.isEmpty() ? QStringLiteral("The file is not a valid metafile") : message);
     }
-    case protocol::ExitOutOfMemory:
-        ThrowNotRendered(QStringLiteral("it needs more memory than allowed."));
+    case protocol::ExitOutOfMemory: ThrowNotRendered(QStringLiteral("it needs more memory than allowed."));
     default:
         ThrowNotRendered(QStringLiteral("the renderer failed (exit code %1). %2")
                              .arg(process.exitCode())

@@ -12,9 +12,9 @@ enum class MetafileKind { Wmf, Emf };
 
 struct MetafileRenderOptions
 {
-    QString helperPath;                              // the rovo-metafile executable
-    int timeoutMs = 5000;                            // then the helper is killed
-    qint64 memoryLimitBytes = qint64{1} << 30;       // the helper's address space
+    QString helperPath;                         // the rovo-metafile executable
+    int timeoutMs = 5000;                       // then the helper is killed
+    qint64 memoryLimitBytes = qint64{1} << 30;  // the helper's address space
 };
 
 // rovo-metafile beside the running program (QCoreApplication::applicationDirPath()), else where
@@ -30,5 +30,4 @@ QImage RenderMetafile(const QByteArray& data, MetafileKind kind, const PictureLi
                       const MetafileRenderOptions& options);
 
 // RenderMetafile with the default helper and limits of the program.
-QImage DecodeMetafile(const QByteArray& data, MetafileKind kind,
-                      const PictureLimits& limits = PhotoLimits);
+QImage DecodeMetafile(const QByteArray& data, MetafileKind kind, const PictureLimits& limits = PhotoLimits);

@@ -2,4 +2,6 @@
 
 #include <QString>
 
-PictureError::PictureError(const QString& message) : std::runtime_error(message.toStdString()) {}
+PictureError::PictureError(const QString& message)
+    : std::runtime_error(message.toStdString())
+{}

@@ -9,7 +9,11 @@ class QString;
 class PictureError : public std::runtime_error
 {
 public:
-    explicit PictureError(const std::string& message) : std::runtime_error(message) {}
-    explicit PictureError(const char* message) : std::runtime_error(message) {}
+    explicit PictureError(const std::string& message)
+        : std::runtime_error(message)
+    {}
+    explicit PictureError(const char* message)
+        : std::runtime_error(message)
+    {}
     explicit PictureError(const QString& message);
 };

@@ -30,8 +30,7 @@ const PictureFormat* FindPictureFormat(const QString& extension);
 
 // Decodes a file's bytes by its extension into the photo bitmap (Format_RGB32). Throws
 // PictureError "Unknown picture file extension (.<extension>)" or the decoder's message.
-QImage DecodePicture(const QByteArray& data, const QString& extension,
-                     const PictureLimits& limits = PhotoLimits);
+QImage DecodePicture(const QByteArray& data, const QString& extension, const PictureLimits& limits = PhotoLimits);
 
 // Picks the decoder by the file name's extension, reads the file with one read and decodes it.
 // Throws PictureError: an unknown extension (checked first), "Cannot open file ..." or the

@@ -35,7 +35,8 @@ FormatInfo InfoOf(QtPictureFormat format)
 class AllocationLimitScope
 {
 public:
-    explicit AllocationLimitScope(const PictureLimits& limits) : m_saved(QImageReader::allocationLimit())
+    explicit AllocationLimitScope(const PictureLimits& limits)
+        : m_saved(QImageReader::allocationLimit())
     {
         const std::int64_t megabytes = limits.maxPixels * 4 / (1 << 20) + 1;
         if (megabytes > m_saved)

@@ -11,5 +11,4 @@ enum class QtPictureFormat { Bmp, Ico, Gif };
 // checks the declared size against the limits before any pixel is allocated, refuses files cut
 // short (which Qt would return half drawn) and returns the photo bitmap. Of an icon's images the
 // largest is taken. Throws PictureError on any failure.
-QImage DecodeWithQtReader(const QByteArray& data, QtPictureFormat format,
-                          const PictureLimits& limits = PhotoLimits);
+QImage DecodeWithQtReader(const QByteArray& data, QtPictureFormat format, const PictureLimits& limits = PhotoLimits);

@@ -9,4 +9,4 @@ struct FloatRect
     float left, top, right, bottom;
 };
 
-} // namespace viewgeo
+}  // namespace viewgeo

@@ -9,7 +9,7 @@ float Shifted(float edge, double by)
     return static_cast<float>(static_cast<double>(edge) + by);
 }
 
-} // namespace
+}  // namespace
 
 FloatRect ProposeFrameDrag(const FloatRect& start, DragState state, PointF delta, FrameLimits limits)
 {
@@ -50,4 +50,4 @@ bool SameRect(const FloatRect& a, const FloatRect& b)
     return a.left == b.left && a.top == b.top && a.right == b.right && a.bottom == b.bottom;
 }
 
-} // namespace viewgeo
+}  // namespace viewgeo

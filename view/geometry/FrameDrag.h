@@ -12,7 +12,7 @@ namespace viewgeo {
 
 struct FrameLimits
 {
-    float minWidth = 1.0f;   // no maximum
+    float minWidth = 1.0f;  // no maximum
     float minHeight = 1.0f;
 };
 
@@ -29,8 +29,8 @@ bool SameRect(const FloatRect& a, const FloatRect& b);
 // (the location at the press), then `hook(start, proposed, state)` is called and may change the
 // proposal in place; the result is the location to apply, or nothing when it equals `current`.
 template <class Hook>
-std::optional<FloatRect> FrameDragStep(const FloatRect& start, const FloatRect& current,
-                                         DragState state, PointF delta, FrameLimits limits, Hook&& hook)
+std::optional<FloatRect> FrameDragStep(const FloatRect& start, const FloatRect& current, DragState state, PointF delta,
+                                       FrameLimits limits, Hook&& hook)
 {
     FloatRect proposed = ProposeFrameDrag(start, state, delta, limits);
     hook(start, proposed, state);
@@ -39,4 +39,4 @@ std::optional<FloatRect> FrameDragStep(const FloatRect& start, const FloatRect& 
     return proposed;
 }
 
-} // namespace viewgeo
+}  // namespace viewgeo

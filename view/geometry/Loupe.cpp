@@ -57,7 +57,7 @@ int DistanceTo(int p, int low, int high)
     return 0;
 }
 
-} // namespace
+}  // namespace
 
 std::optional<PointF> LoupeFocus(DragState state, const FloatRect& location, PointF pointerPhoto)
 {
@@ -100,4 +100,4 @@ LoupeEdges LoupeEdgesOf(DragState state, const FloatRect& location, PixelPoint s
     return edges;
 }
 
-} // namespace viewgeo
+}  // namespace viewgeo

@@ -20,9 +20,9 @@
 
 namespace viewgeo {
 
-inline constexpr int LoupeZoom = 4;        // loupe pixels per photo pixel
-inline constexpr int LoupeSpan = 31;       // photo pixels across and down (odd: a middle pixel)
-inline constexpr int LoupeGap = 24;        // view pixels between the pointer and the loupe
+inline constexpr int LoupeZoom = 4;   // loupe pixels per photo pixel
+inline constexpr int LoupeSpan = 31;  // photo pixels across and down (odd: a middle pixel)
+inline constexpr int LoupeGap = 24;   // view pixels between the pointer and the loupe
 
 struct LoupeSettings
 {
@@ -58,4 +58,4 @@ struct LoupeEdges
 };
 LoupeEdges LoupeEdgesOf(DragState state, const FloatRect& location, PixelPoint source, int zoom);
 
-} // namespace viewgeo
+}  // namespace viewgeo

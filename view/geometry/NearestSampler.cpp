@@ -21,10 +21,10 @@ bool Consecutive(const std::vector<int>& columns)
     return true;
 }
 
-} // namespace
+}  // namespace
 
-void NearestSampler::sample(const ConstPixels32& photo, const ViewMapping& mapping,
-                            const PixelRect& target, const Pixels32& out)
+void NearestSampler::sample(const ConstPixels32& photo, const ViewMapping& mapping, const PixelRect& target,
+                            const Pixels32& out)
 {
     if (photo.bits == nullptr || photo.width <= 0 || photo.height <= 0 || target.isEmpty())
         return;
@@ -61,4 +61,4 @@ void NearestSampler::sample(const ConstPixels32& photo, const ViewMapping& mappi
     }
 }
 
-} // namespace viewgeo
+}  // namespace viewgeo

@@ -34,11 +34,10 @@ public:
     // Fills the top-left target.width x target.height pixels of `out` with the photo as drawn at
     // the view pixels of `target`. View pixels off the photo take the nearest edge pixel; callers
     // pass the visible part of the drawn photo. Nothing happens for an empty photo.
-    void sample(const ConstPixels32& photo, const ViewMapping& mapping, const PixelRect& target,
-                const Pixels32& out);
+    void sample(const ConstPixels32& photo, const ViewMapping& mapping, const PixelRect& target, const Pixels32& out);
 
 private:
     std::vector<int> m_columns;  // photo column of each target column, kept between calls
 };
 
-} // namespace viewgeo
+}  // namespace viewgeo

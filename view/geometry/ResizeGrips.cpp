@@ -48,7 +48,12 @@ DragState FrameDragStateAt(const PixelRect& shown, PixelPoint p, int handleSize)
     const int reach = handleSize + 1;
     const auto near = [reach](int a, int grip) { return std::abs(a - grip) <= reach; };
 
-    struct GripPoint { int x; int y; DragState state; };
+    struct GripPoint
+    {
+        int x;
+        int y;
+        DragState state;
+    };
     // clang-format off
     const std::array<GripPoint, 8> grips{{
         {r, b, DragState::BottomRight}, {l, b, DragState::BottomLeft},
@@ -81,4 +86,4 @@ CursorShape CursorFor(DragState state)
     return CursorShape::Default;
 }
 
-} // namespace viewgeo
+}  // namespace viewgeo

@@ -48,4 +48,4 @@ enum class CursorShape {
 // elsewhere (also for Move).
 CursorShape CursorFor(DragState state);
 
-} // namespace viewgeo
+}  // namespace viewgeo

@@ -25,17 +25,14 @@ int FittedLength(int viewportLength)
 int AxisScroll(ScrollRule rule, int oldScroll, int oldViewport, int oldDrawn, int viewport, int drawn)
 {
     switch (rule) {
-    case ScrollRule::KeepMiddle:
-        return KeepMiddleScroll(oldScroll, oldViewport, oldDrawn, viewport, drawn);
-    case ScrollRule::Centre:
-        return CentredScroll(drawn, viewport);
-    case ScrollRule::Clamp:
-        break;
+    case ScrollRule::KeepMiddle: return KeepMiddleScroll(oldScroll, oldViewport, oldDrawn, viewport, drawn);
+    case ScrollRule::Centre: return CentredScroll(drawn, viewport);
+    case ScrollRule::Clamp: break;
     }
     return ClampScroll(oldScroll, drawn, viewport);
 }
 
-} // namespace
+}  // namespace
 
 Size DrawnSize(ScaleMode mode, float scale, Size photo, Size viewport)
 {
@@ -76,9 +73,7 @@ int CentredScroll(int drawn, int viewport)
 
 int KeepMiddleScroll(int oldScroll, int oldViewport, int oldDrawn, int newViewport, int newDrawn)
 {
-    const double r = oldDrawn > oldViewport && oldDrawn > 0
-        ? (oldScroll + oldViewport / 2.0) / oldDrawn
-        : 0.5;
+    const double r = oldDrawn > oldViewport && oldDrawn > 0 ? (oldScroll + oldViewport / 2.0) / oldDrawn : 0.5;
     const double wanted = r * newDrawn - newViewport / 2.0;
     const int maximum = ScrollMaximum(newDrawn, newViewport);
     if (!(wanted > 0.0))
@@ -105,8 +100,8 @@ ViewLayout LayoutView(const ViewInput& input, const ViewLayout& previous, Scroll
                         std::max(0, client.height - input.horizontalBarHeight)};
         out.drawn = DrawnSize(input.mode, input.scale, input.photo, out.viewport);
     }
-    out.scrollX = AxisScroll(rule, previous.scrollX, previous.viewport.width, previous.drawn.width,
-                             out.viewport.width, out.drawn.width);
+    out.scrollX = AxisScroll(rule, previous.scrollX, previous.viewport.width, previous.drawn.width, out.viewport.width,
+                             out.drawn.width);
     out.scrollY = AxisScroll(rule, previous.scrollY, previous.viewport.height, previous.drawn.height,
                              out.viewport.height, out.drawn.height);
     out.offsetX = PlacementOffset(out.drawn.width, out.viewport.width, out.scrollX);
@@ -114,4 +109,4 @@ ViewLayout LayoutView(const ViewInput& input, const ViewLayout& previous, Scroll
     return out;
 }
 
-} // namespace viewgeo
+}  // namespace viewgeo

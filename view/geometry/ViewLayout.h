@@ -57,7 +57,7 @@ int PlacementOffset(int drawn, int viewport, int scroll);
 struct ViewInput
 {
     Size photo;
-    Size client;              // the view's area inside its frame, scroll bars included
+    Size client;  // the view's area inside its frame, scroll bars included
     ScaleMode mode = ScaleMode::smScale;
     float scale = 1.0f;
     ScrollBarPolicy bars = ScrollBarPolicy::Automatic;
@@ -68,11 +68,11 @@ struct ViewInput
 struct ViewLayout
 {
     bool barsShown = false;
-    Size viewport;             // the client area less the bars when they are shown
+    Size viewport;  // the client area less the bars when they are shown
     Size drawn;
-    int scrollX = 0;           // 0 .. scrollMaximum of each direction
+    int scrollX = 0;  // 0 .. scrollMaximum of each direction
     int scrollY = 0;
-    int offsetX = 0;           // placementOffset of each direction
+    int offsetX = 0;  // placementOffset of each direction
     int offsetY = 0;
     friend bool operator==(const ViewLayout&, const ViewLayout&) = default;
 };
@@ -90,4 +90,4 @@ enum class ScrollRule {
 // Deciding once keeps the layout free of feedback: the bars never appear because they appeared.
 ViewLayout LayoutView(const ViewInput& input, const ViewLayout& previous, ScrollRule rule);
 
-} // namespace viewgeo
+}  // namespace viewgeo

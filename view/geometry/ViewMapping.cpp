@@ -31,7 +31,7 @@ AxisMap Axis(int offset, int drawn, int length, double nominal)
     return AxisMap{offset, drawn, length, nominal > 0.0 && std::isfinite(nominal) ? nominal : 1.0};
 }
 
-} // namespace
+}  // namespace
 
 double AxisMap::toView(double photo) const
 {
@@ -69,8 +69,7 @@ ViewMapping ViewMapping::fromLayout(const ViewLayout& layout, Size photo, ScaleM
     double nominalY = nominalX;
     if (mode == ScaleMode::smResize) {
         nominalX = nominalY = 1.0;
-        if (photo.width > 0 && photo.height > 0 && layout.viewport.width > 0
-            && layout.viewport.height > 0) {
+        if (photo.width > 0 && photo.height > 0 && layout.viewport.width > 0 && layout.viewport.height > 0) {
             nominalX = nominalY = std::min(static_cast<double>(layout.viewport.width) / photo.width,
                                            static_cast<double>(layout.viewport.height) / photo.height);
         }
@@ -124,8 +123,7 @@ PointF ViewMapping::layerDelta(PointF view, LayerSpace space) const
 
 PixelRect ToPixelRect(const FloatRect& view)
 {
-    PixelRect r{ToPixelEdge(view.left), ToPixelEdge(view.top), ToPixelEdge(view.right),
-                ToPixelEdge(view.bottom)};
+    PixelRect r{ToPixelEdge(view.left), ToPixelEdge(view.top), ToPixelEdge(view.right), ToPixelEdge(view.bottom)};
     if (r.right < r.left)
         std::swap(r.left, r.right);
     if (r.bottom < r.top)
@@ -133,4 +131,4 @@ PixelRect ToPixelRect(const FloatRect& view)
     return r;
 }
 
-} // namespace viewgeo
+}  // namespace viewgeo

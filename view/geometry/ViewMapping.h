@@ -41,10 +41,10 @@ struct PixelPoint
 // One direction of the mapping.
 struct AxisMap
 {
-    int offset = 0;         // o: view pixel where photo coordinate 0 lies
-    int drawn = 0;          // d: drawn length in view pixels
-    int length = 0;         // n: photo length in photo pixels
-    double nominal = 1.0;   // view pixels per photo pixel when d or n is 0; always > 0
+    int offset = 0;        // o: view pixel where photo coordinate 0 lies
+    int drawn = 0;         // d: drawn length in view pixels
+    int length = 0;        // n: photo length in photo pixels
+    double nominal = 1.0;  // view pixels per photo pixel when d or n is 0; always > 0
 
     double toView(double photo) const;
     double toImage(double view) const;
@@ -100,4 +100,4 @@ struct PixelRect
 // boundary (halves up), the pixels whose centres lie inside; reversed edges are put in order.
 PixelRect ToPixelRect(const FloatRect& view);
 
-} // namespace viewgeo
+}  // namespace viewgeo

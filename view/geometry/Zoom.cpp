@@ -12,7 +12,7 @@ float Stored(long double value)
     return static_cast<float>(value);
 }
 
-} // namespace
+}  // namespace
 
 float ZoomInScale(float scale)
 {
@@ -51,4 +51,4 @@ float ViewScale(float requested)
     return requested >= MinViewScale ? requested : MinViewScale;
 }
 
-} // namespace viewgeo
+}  // namespace viewgeo

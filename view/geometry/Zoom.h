@@ -32,4 +32,4 @@ float WheelAwayFromUserScale(float scale);
 // The scale a view stores when given `requested`: at least MinViewScale (NaN gives the floor).
 float ViewScale(float requested);
 
-} // namespace viewgeo
+}  // namespace viewgeo

@@ -33,6 +33,6 @@ private:
     // Repaints `area` (view coordinates) at the next paint cycle.
     virtual void invalidateArea(const QRect& area) = 0;
     // `layer` won a press at (x, y) and left it to the view.
-    virtual void layerPressed(ViewLayer* layer, Qt::MouseButton button,
-                              Qt::KeyboardModifiers modifiers, int x, int y) = 0;
+    virtual void layerPressed(ViewLayer* layer, Qt::MouseButton button, Qt::KeyboardModifiers modifiers, int x,
+                              int y) = 0;
 };

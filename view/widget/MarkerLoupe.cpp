@@ -3,8 +3,8 @@
 #include "view/widget/ResizeFrame.h"
 #include "view/widget/TImgView32.h"
 
-#include <QPainter>
 #include <QPaintEvent>
+#include <QPainter>
 
 #include <algorithm>
 #include <cmath>
@@ -19,7 +19,7 @@ int LoupePixel(double position)
     return static_cast<int>(std::lround(position));
 }
 
-} // namespace
+}  // namespace
 
 MarkerLoupe::MarkerLoupe(TImgView32* view, viewgeo::LoupeSettings settings)
     : QWidget(view->viewport())
@@ -41,8 +41,8 @@ void MarkerLoupe::follow(const ResizeFrame* frame, QPoint pointer)
     const QPointF under = m_view->viewToPhoto(QPointF(pointer) + QPointF(0.5, 0.5));
     const std::optional<viewgeo::PointF> focus =
         layer != nullptr && layer->space() == viewgeo::LayerSpace::Photo && !m_view->isEmpty()
-            ? viewgeo::LoupeFocus(state, layer->location(), {under.x(), under.y()})
-            : std::nullopt;
+        ? viewgeo::LoupeFocus(state, layer->location(), {under.x(), under.y()})
+        : std::nullopt;
     if (!focus) {
         end();
         return;

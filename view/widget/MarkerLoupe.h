@@ -50,7 +50,7 @@ private:
     std::optional<viewgeo::PixelPoint> m_source;
     std::optional<viewgeo::PixelRect> m_area;
     viewgeo::LoupeEdges m_edges;
-    std::vector<QRgb> m_cells;   // span x span photo pixels, background off the photo
+    std::vector<QRgb> m_cells;    // span x span photo pixels, background off the photo
     std::vector<QRgb> m_picture;  // side x side: the cells magnified, the edges and the border
                                   // drawn; painting is a plain copy
 };

@@ -26,8 +26,7 @@ public:
 private:
     static constexpr int BandPixels = 16 * 1024;  // at most this many pixels per band
 
-    void paintPart(QPainter& painter, const QImage& photo, const viewgeo::ViewMapping& mapping,
-                   const QRect& part);
+    void paintPart(QPainter& painter, const QImage& photo, const viewgeo::ViewMapping& mapping, const QRect& part);
 
     viewgeo::NearestSampler m_sampler;
     std::vector<std::uint32_t> m_scratch;

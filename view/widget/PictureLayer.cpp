@@ -6,8 +6,7 @@
 
 PictureLayer::PictureLayer(TImgView32* view)
     : PositionedLayer(view)
-{
-}
+{}
 
 void PictureLayer::setPicture(const QImage& picture)
 {

@@ -5,8 +5,7 @@
 
 PositionedLayer::PositionedLayer(TImgView32* view)
     : ViewLayer(view)
-{
-}
+{}
 
 PositionedLayer::~PositionedLayer()
 {

@@ -6,8 +6,7 @@ using viewgeo::DragState;
 
 ResizeFrame::ResizeFrame(TImgView32* view)
     : ViewLayer(view)
-{
-}
+{}
 
 void ResizeFrame::attach(PositionedLayer* layer)
 {
@@ -57,15 +56,15 @@ void ResizeFrame::mouseDrag(Qt::KeyboardModifiers modifiers, QPoint pos)
     if (!m_dragging || layer == nullptr)
         return;
     const QPoint moved = pos - m_startPos;
-    const viewgeo::PointF delta = view()->mapping().layerDelta(
-        {static_cast<double>(moved.x()), static_cast<double>(moved.y())}, layer->space());
+    const viewgeo::PointF delta =
+        view()->mapping().layerDelta({static_cast<double>(moved.x()), static_cast<double>(moved.y())}, layer->space());
     const QPointer<ResizeFrame> self(this);
-    const std::optional<viewgeo::FloatRect> next = viewgeo::FrameDragStep(
-        m_startLocation, layer->location(), m_state, delta, m_limits,
-        [&](const viewgeo::FloatRect& start, viewgeo::FloatRect& proposed, DragState state) {
-            if (m_resizing)
-                m_resizing(this, start, proposed, state, modifiers);
-        });
+    const std::optional<viewgeo::FloatRect> next =
+        viewgeo::FrameDragStep(m_startLocation, layer->location(), m_state, delta, m_limits,
+                               [&](const viewgeo::FloatRect& start, viewgeo::FloatRect& proposed, DragState state) {
+                                   if (m_resizing)
+                                       m_resizing(this, start, proposed, state, modifiers);
+                               });
     // The hook may have destroyed the frame, detached it or destroyed the layer.
     if (!self || !m_dragging || !next)
         return;

@@ -25,9 +25,9 @@ class ResizeFrame : public ViewLayer
 
 public:
     // sender, location at the press, proposed location (may be changed), drag state, modifiers.
-    using ResizingHandler = std::function<void(ResizeFrame* sender, const viewgeo::FloatRect& startLocation,
-                                               viewgeo::FloatRect& newLocation, viewgeo::DragState state,
-                                               Qt::KeyboardModifiers modifiers)>;
+    using ResizingHandler =
+        std::function<void(ResizeFrame* sender, const viewgeo::FloatRect& startLocation,
+                           viewgeo::FloatRect& newLocation, viewgeo::DragState state, Qt::KeyboardModifiers modifiers)>;
 
     explicit ResizeFrame(TImgView32* view);
 

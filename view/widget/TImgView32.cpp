@@ -30,10 +30,11 @@ Qt::CursorShape QtCursor(viewgeo::CursorShape shape)
 
 constexpr int WheelNotch = 120;  // angle delta of one notch, eighths of a degree
 
-} // namespace
+}  // namespace
 
 TImgView32::TImgView32(QWidget* parent)
-    : QAbstractScrollArea(parent), m_background(palette().color(QPalette::Window))
+    : QAbstractScrollArea(parent)
+    , m_background(palette().color(QPalette::Window))
 {
     setFrameShape(QFrame::NoFrame);
     setViewportMargins(0, 0, 0, 0);
@@ -53,9 +54,8 @@ TImgView32::~TImgView32()
 void TImgView32::setBitmap(const QImage& bitmap)
 {
     const QSize before = m_photo.size();
-    m_photo = bitmap.format() == QImage::Format_RGB32 || bitmap.isNull()
-        ? bitmap
-        : bitmap.convertToFormat(QImage::Format_RGB32);
+    m_photo = bitmap.format() == QImage::Format_RGB32 || bitmap.isNull() ? bitmap
+                                                                         : bitmap.convertToFormat(QImage::Format_RGB32);
     // A photo of another size shows its middle; one of the same size keeps the scroll positions.
     relayout(m_photo.size() == before ? ScrollRule::Clamp : ScrollRule::Centre);
     viewport()->update();
@@ -174,8 +174,7 @@ void TImgView32::invalidateArea(const QRect& area)
         viewport()->update(visible);
 }
 
-void TImgView32::layerPressed(ViewLayer* layer, Qt::MouseButton button,
-                              Qt::KeyboardModifiers modifiers, int x, int y)
+void TImgView32::layerPressed(ViewLayer* layer, Qt::MouseButton button, Qt::KeyboardModifiers modifiers, int x, int y)
 {
     emit layerMouseDown(layer, button, modifiers, x, y);
 }
@@ -190,8 +189,13 @@ viewgeo::ViewInput TImgView32::layoutInput() const
         barWidth += spacing;
         barHeight += spacing;
     }
-    return {{m_photo.width(), m_photo.height()}, {client.width(), client.height()}, m_mode, m_scale,
-            m_barPolicy, barWidth, barHeight};
+    return {{m_photo.width(), m_photo.height()},
+            {client.width(), client.height()},
+            m_mode,
+            m_scale,
+            m_barPolicy,
+            barWidth,
+            barHeight};
 }
 
 void TImgView32::relayout(ScrollRule rule)
@@ -206,8 +210,7 @@ void TImgView32::relayout(ScrollRule rule)
     // A style may take more or less room for the bars than their size hints say: once they are
     // laid out, take the room they really took.
     const QSize real = viewport()->size();
-    if (isVisible() && m_layout.barsShown
-        && real != QSize(m_layout.viewport.width, m_layout.viewport.height)) {
+    if (isVisible() && m_layout.barsShown && real != QSize(m_layout.viewport.width, m_layout.viewport.height)) {
         input.verticalBarWidth = input.client.width - real.width();
         input.horizontalBarHeight = input.client.height - real.height();
         m_layout = viewgeo::LayoutView(input, previous, rule);
@@ -253,8 +256,7 @@ void TImgView32::paintEvent(QPaintEvent* event)
 {
     QPainter painter(viewport());
     const QRegion exposed = event->region();
-    m_painter.paint(painter, exposed, m_photo, photoRect().intersected(viewportRect()), m_mapping,
-                    m_background);
+    m_painter.paint(painter, exposed, m_photo, photoRect().intersected(viewportRect()), m_mapping, m_background);
     painter.setClipRegion(exposed);
     for (ViewLayer* layer : m_layers.all()) {
         if (layer->isVisible())

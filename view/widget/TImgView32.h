@@ -27,7 +27,6 @@
 #include <QImage>
 #include <QPointer>
 
-
 class TImgView32 : public QAbstractScrollArea, public LayerHost
 {
     Q_OBJECT
@@ -129,8 +128,7 @@ private:
     void addLayer(ViewLayer* layer) override;
     void removeLayer(ViewLayer* layer) override;
     void invalidateArea(const QRect& area) override;
-    void layerPressed(ViewLayer* layer, Qt::MouseButton button, Qt::KeyboardModifiers modifiers,
-                      int x, int y) override;
+    void layerPressed(ViewLayer* layer, Qt::MouseButton button, Qt::KeyboardModifiers modifiers, int x, int y) override;
 
     viewgeo::ViewInput layoutInput() const;
     // Lays the view out again, carrying the scroll positions over by `rule`.

@@ -55,17 +55,11 @@ void ViewLayer::mousePress(Qt::MouseButton button, Qt::KeyboardModifiers modifie
         m_view->layerPressed(this, button, modifiers, pos.x(), pos.y());
 }
 
-void ViewLayer::mouseDrag(Qt::KeyboardModifiers, QPoint)
-{
-}
+void ViewLayer::mouseDrag(Qt::KeyboardModifiers, QPoint) {}
 
-void ViewLayer::mouseRelease(Qt::MouseButton, Qt::KeyboardModifiers, QPoint)
-{
-}
+void ViewLayer::mouseRelease(Qt::MouseButton, Qt::KeyboardModifiers, QPoint) {}
 
-void ViewLayer::paint(QPainter&) const
-{
-}
+void ViewLayer::paint(QPainter&) const {}
 
 QRect ViewLayer::viewArea() const
 {

@@ -69,4 +69,4 @@ TEST_F(FileBytes, EndlessDeviceStopsAtTheLimit)
 }
 #endif
 
-} // namespace
+}  // namespace

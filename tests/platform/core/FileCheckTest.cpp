@@ -13,7 +13,8 @@
 
 namespace {
 
-struct FileCheckCase {
+struct FileCheckCase
+{
     const char* name;
     const char* path;  // under the temporary folder; "" is the empty path itself
     bool isFile;
@@ -31,8 +32,10 @@ protected:
             file.write("x");
         }
         ASSERT_TRUE(QDir(m_dir.path()).mkdir(QStringLiteral("folder.jpg")));
-        ASSERT_TRUE(QFile::link(m_dir.filePath(QStringLiteral("photo.jpg")), m_dir.filePath(QStringLiteral("link.jpg"))));
-        ASSERT_TRUE(QFile::link(m_dir.filePath(QStringLiteral("gone.jpg")), m_dir.filePath(QStringLiteral("dangling.jpg"))));
+        ASSERT_TRUE(
+            QFile::link(m_dir.filePath(QStringLiteral("photo.jpg")), m_dir.filePath(QStringLiteral("link.jpg"))));
+        ASSERT_TRUE(
+            QFile::link(m_dir.filePath(QStringLiteral("gone.jpg")), m_dir.filePath(QStringLiteral("dangling.jpg"))));
     }
 
     std::string pathOf(const char* name) const
@@ -50,14 +53,13 @@ TEST_P(FileCheck, TellsFilesFromEverythingElse)
     EXPECT_EQ(platform::IsExistingFile(QString::fromUtf8(path)), GetParam().isFile) << path;
 }
 
-INSTANTIATE_TEST_SUITE_P(Paths, FileCheck,
+INSTANTIATE_TEST_SUITE_P(
+    Paths, FileCheck,
     testing::Values(FileCheckCase{"File", "photo.jpg", true},
                     FileCheckCase{"NonAsciiName", "фото лица.jpg", true},  // UTF-8 reaches the system intact
-                    FileCheckCase{"LinkToAFile", "link.jpg", true},
-                    FileCheckCase{"Folder", "folder.jpg", false},
+                    FileCheckCase{"LinkToAFile", "link.jpg", true}, FileCheckCase{"Folder", "folder.jpg", false},
                     FileCheckCase{"Missing", "missing.jpg", false},
-                    FileCheckCase{"DanglingLink", "dangling.jpg", false},
-                    FileCheckCase{"EmptyPath", "", false}),
+                    FileCheckCase{"DanglingLink", "dangling.jpg", false}, FileCheckCase{"EmptyPath", "", false}),
     [](const testing::TestParamInfo<FileCheckCase>& param) { return std::string(param.param.name); });
 
-} // namespace
+}  // namespace

@@ -38,4 +38,4 @@ TEST(FolderListing, AMissingOrEmptyFolderListsNothing)
     EXPECT_TRUE(ListFolderFiles("").empty());
 }
 
-} // namespace
+}  // namespace

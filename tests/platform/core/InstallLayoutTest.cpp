@@ -45,9 +45,14 @@ struct DataCase
     const char* bin = "bin";
 };
 
-void PrintTo(const DataCase& c, std::ostream* os) { *os << c.name; }
+void PrintTo(const DataCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
 
-class FindDataFolder : public testing::TestWithParam<DataCase> {};
+class FindDataFolder : public testing::TestWithParam<DataCase>
+{
+};
 
 TEST_P(FindDataFolder, PicksTheFolderThatHoldsTheData)
 {
@@ -71,9 +76,10 @@ INSTANTIATE_TEST_SUITE_P(
         DataCase{"FilesNamedLikeTheFolders", QStringList{"bin/pic", "bin/lng"} + Share, "share/rovo-velora"},
         // Nothing anywhere: the install's place, so that a missing file is reported there.
         DataCase{"NoDataAtAll", {"bin/"}, "share/rovo-velora"},
-        DataCase{"NonAsciiPrefix", {"Программы ü/bin/", "Программы ü/share/rovo-velora/pic/",
-                                    "Программы ü/share/rovo-velora/lng/"},
-                 "Программы ü/share/rovo-velora", "Программы ü/bin"}),
+        DataCase{"NonAsciiPrefix",
+                 {"Программы ü/bin/", "Программы ü/share/rovo-velora/pic/", "Программы ü/share/rovo-velora/lng/"},
+                 "Программы ü/share/rovo-velora",
+                 "Программы ü/bin"}),
     [](const testing::TestParamInfo<DataCase>& p) { return std::string(p.param.name); });
 
 struct HelperCase
@@ -83,9 +89,14 @@ struct HelperCase
     const char* expected;
 };
 
-void PrintTo(const HelperCase& c, std::ostream* os) { *os << c.name; }
+void PrintTo(const HelperCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
 
-class FindHelperProgram : public testing::TestWithParam<HelperCase> {};
+class FindHelperProgram : public testing::TestWithParam<HelperCase>
+{
+};
 
 TEST_P(FindHelperProgram, PrefersTheOneBesideTheProgram)
 {
@@ -102,7 +113,8 @@ INSTANTIATE_TEST_SUITE_P(
         HelperCase{"BuildTree", {"bin/rovo-metafile"}, "bin/rovo-metafile"},
         HelperCase{"Installed", {"bin/", "libexec/rovo-velora/rovo-metafile"}, "libexec/rovo-velora/rovo-metafile"},
         HelperCase{"BesideWins", {"bin/rovo-metafile", "libexec/rovo-velora/rovo-metafile"}, "bin/rovo-metafile"},
-        HelperCase{"AFolderIsNoProgram", {"bin/rovo-metafile/", "libexec/rovo-velora/rovo-metafile"},
+        HelperCase{"AFolderIsNoProgram",
+                   {"bin/rovo-metafile/", "libexec/rovo-velora/rovo-metafile"},
                    "libexec/rovo-velora/rovo-metafile"},
         HelperCase{"Missing", {"bin/"}, "libexec/rovo-velora/rovo-metafile"}),
     [](const testing::TestParamInfo<HelperCase>& p) { return std::string(p.param.name); });
@@ -121,4 +133,4 @@ TEST(BuiltInstallLayout, PointsFromTheProgramToItsSiblings)
 #endif
 }
 
-} // namespace
+}  // namespace

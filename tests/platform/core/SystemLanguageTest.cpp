@@ -88,4 +88,4 @@ TEST(SystemLanguageDeathTest, FollowsTheUsersInterfaceLanguage)
 
 #endif
 
-} // namespace
+}  // namespace

@@ -34,4 +34,4 @@ TEST(ToolkitTranslation, FollowsTheLanguageAndGoesBackToEnglish)
     EXPECT_EQ(CancelText(), QStringLiteral("Cancel"));
 }
 
-} // namespace
+}  // namespace

@@ -63,8 +63,7 @@ TEST_F(UserRegistry, WriteCreatesAndReadFindsTheValue)
     ASSERT_TRUE(file.open(QIODevice::ReadOnly));
     const QByteArray text = file.readAll();
     EXPECT_TRUE(text.contains("[Software]")) << text.constData();
-    EXPECT_TRUE(text.contains("VeloraLab\\FaceVelora\\Language=/opt/lng/english.lng"))
-        << text.constData();
+    EXPECT_TRUE(text.contains("VeloraLab\\FaceVelora\\Language=/opt/lng/english.lng")) << text.constData();
 }
 
 TEST_F(UserRegistry, WriteReplacesTheValue)
@@ -89,7 +88,7 @@ TEST_F(UserRegistry, ReadNeverChangesTheFile)
     writeRaw("[Other]\nx=1\n");
     const QStringList before = listing();
     std::string value;
-    EXPECT_FALSE(ReadUserString(Key, "Language", value));  // key missing
+    EXPECT_FALSE(ReadUserString(Key, "Language", value));     // key missing
     EXPECT_TRUE(ReadUserString("Other", "Language", value));  // key there, value missing
     EXPECT_EQ(value, "");
     QFile file(settingsFile());
@@ -137,4 +136,4 @@ TEST_F(UserRegistry, WriteFailsWhenTheFolderCannotBeMade)
     EXPECT_FALSE(WriteUserString(Key, "Language", "x"));
 }
 
-} // namespace
+}  // namespace

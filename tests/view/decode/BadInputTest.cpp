@@ -16,10 +16,22 @@
 
 namespace {
 
-QByteArray Jpeg() { return EncodeJpeg(QuadrantPicture(64, 48)); }
-QByteArray Bmp() { return EncodeWithQt(QuadrantPicture(40, 30), "bmp"); }
-QByteArray Ico() { return EncodeWithQt(QuadrantPicture(32, 32), "ico"); }
-QByteArray Gif() { return MakeGif(40, 30, {qRgb(255, 0, 0), qRgb(0, 0, 255)}, std::vector<unsigned char>(1200, 1)); }
+QByteArray Jpeg()
+{
+    return EncodeJpeg(QuadrantPicture(64, 48));
+}
+QByteArray Bmp()
+{
+    return EncodeWithQt(QuadrantPicture(40, 30), "bmp");
+}
+QByteArray Ico()
+{
+    return EncodeWithQt(QuadrantPicture(32, 32), "ico");
+}
+QByteArray Gif()
+{
+    return MakeGif(40, 30, {qRgb(255, 0, 0), qRgb(0, 0, 255)}, std::vector<unsigned char>(1200, 1));
+}
 
 QByteArray Garbage(qsizetype size)
 {
@@ -131,12 +143,14 @@ TEST(LoadPictureFile, NamesTheFileAndTheReasonItCannotBeOpened)
 {
     QTemporaryDir folder;
     const QString missing = folder.filePath(QStringLiteral("missing.jpg"));
-    EXPECT_EQ(FailureOf(missing), "Cannot open file \"" + QDir::toNativeSeparators(missing).toStdString()
-                                      + "\". No such file or directory");
+    EXPECT_EQ(FailureOf(missing),
+              "Cannot open file \"" + QDir::toNativeSeparators(missing).toStdString()
+                  + "\". No such file or directory");
 
     const QString directory = folder.filePath(QStringLiteral("folder.jpg"));
     ASSERT_TRUE(QDir().mkdir(directory));
-    EXPECT_EQ(FailureOf(directory), "Cannot open file \"" + directory.toStdString() + "\". It is a folder, not a file.");
+    EXPECT_EQ(FailureOf(directory),
+              "Cannot open file \"" + directory.toStdString() + "\". It is a folder, not a file.");
 
     const QString empty = folder.filePath(QStringLiteral("empty.gif"));
     QFile(empty).open(QIODevice::WriteOnly);

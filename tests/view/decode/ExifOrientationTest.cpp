@@ -14,8 +14,8 @@ namespace {
 
 int Read(const QByteArray& payload)
 {
-    return ReadExifOrientation({reinterpret_cast<const std::uint8_t*>(payload.constData()),
-                                static_cast<std::size_t>(payload.size())});
+    return ReadExifOrientation(
+        {reinterpret_cast<const std::uint8_t*>(payload.constData()), static_cast<std::size_t>(payload.size())});
 }
 
 TEST(ExifOrientation, ReadsEveryValueInBothByteOrders)

@@ -95,14 +95,12 @@ JpegOptions WithExif(int orientation)
     return options;
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    All, JpegColors,
-    testing::Values(ColorCase{"Baseline", {}},
-                    ColorCase{"Progressive", ProgressiveOptions},
-                    ColorCase{"SpectralScans", SpectralOnlyOptions},
-                    ColorCase{"Arithmetic", ArithmeticOptions},
-                    ColorCase{"AdobeCmyk", CmykOptions}),
-    [](const testing::TestParamInfo<ColorCase>& param) { return std::string(param.param.name); });
+INSTANTIATE_TEST_SUITE_P(All, JpegColors,
+                         testing::Values(ColorCase{"Baseline", {}}, ColorCase{"Progressive", ProgressiveOptions},
+                                         ColorCase{"SpectralScans", SpectralOnlyOptions},
+                                         ColorCase{"Arithmetic", ArithmeticOptions},
+                                         ColorCase{"AdobeCmyk", CmykOptions}),
+                         [](const testing::TestParamInfo<ColorCase>& param) { return std::string(param.param.name); });
 
 TEST(JpegDecoder, GrayscaleBecomesEqualChannels)
 {
@@ -197,7 +195,10 @@ void PrintTo(const FailureCase& param, std::ostream* out)
     *out << param.name;
 }
 
-QByteArray Good() { return EncodeJpeg(QuadrantPicture(64, 64)); }
+QByteArray Good()
+{
+    return EncodeJpeg(QuadrantPicture(64, 64));
+}
 
 // clang-format off
 const FailureCase Failures[] = {
@@ -226,7 +227,9 @@ TEST_P(JpegFailures, FailWithAClearMessage)
 }
 
 INSTANTIATE_TEST_SUITE_P(All, JpegFailures, testing::ValuesIn(Failures),
-                         [](const testing::TestParamInfo<FailureCase>& param) { return std::string(param.param.name); });
+                         [](const testing::TestParamInfo<FailureCase>& param) {
+                             return std::string(param.param.name);
+                         });
 
 // A damaged file opens when every row still comes from its own data, whatever libjpeg warned
 // about on the way, and is refused when rows are missing or only guessed. Each case is decoded
@@ -257,9 +260,18 @@ JpegOptions ScanPerComponent()
     return options;
 }
 
-QByteArray WithoutEndMarker(const QByteArray& j) { return j.chopped(2); }
-QByteArray StrayBytesAt(QByteArray j, qsizetype at) { return j.insert(at, QByteArray("\x12\x34\x00\x56", 4)); }
-QByteArray CutAtScan(const QByteArray& j, std::size_t scan) { return j.left(MarkerOffsets(j, 0xDA).at(scan)); }
+QByteArray WithoutEndMarker(const QByteArray& j)
+{
+    return j.chopped(2);
+}
+QByteArray StrayBytesAt(QByteArray j, qsizetype at)
+{
+    return j.insert(at, QByteArray("\x12\x34\x00\x56", 4));
+}
+QByteArray CutAtScan(const QByteArray& j, std::size_t scan)
+{
+    return j.left(MarkerOffsets(j, 0xDA).at(scan));
+}
 
 // clang-format off
 const DamageCase Damage[] = {
@@ -302,8 +314,7 @@ TEST_P(JpegDamage, OpensOnlyWhenEveryRowIsTheFilesOwn)
     file.write(damaged);
     file.close();
 
-    const std::function<QImage()> decoders[] = {[&] { return Decode(damaged); },
-                                                [&] { return DecodeJpegFile(path); }};
+    const std::function<QImage()> decoders[] = {[&] { return Decode(damaged); }, [&] { return DecodeJpegFile(path); }};
     for (const auto& decode : decoders) {
         if (!c.opens) {
             try {
@@ -328,8 +339,10 @@ TEST(JpegDecoder, SmallerLimitsAreHonoured)
 {
     const PictureLimits limits{.maxPixels = 1000, .maxSide = 100};
     EXPECT_EQ(FailureOf(EncodeJpeg(QuadrantPicture(40, 25)), limits), "(no failure)");
-    EXPECT_NE(FailureOf(EncodeJpeg(QuadrantPicture(40, 26)), limits).find("The picture is too large"), std::string::npos);
-    EXPECT_NE(FailureOf(EncodeJpeg(QuadrantPicture(101, 8)), limits).find("at most 100 pixels a side"), std::string::npos);
+    EXPECT_NE(FailureOf(EncodeJpeg(QuadrantPicture(40, 26)), limits).find("The picture is too large"),
+              std::string::npos);
+    EXPECT_NE(FailureOf(EncodeJpeg(QuadrantPicture(101, 8)), limits).find("at most 100 pixels a side"),
+              std::string::npos);
 }
 
 }  // namespace

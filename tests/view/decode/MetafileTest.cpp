@@ -149,7 +149,8 @@ TEST_F(HelperFault, AHangingHelperIsKilledAtTheTimeLimit)
 TEST_F(HelperFault, ACrashingHelperIsReported)
 {
     qint64 elapsed = 0;
-    EXPECT_EQ(failureWith("crash", renderOptions(5000), &elapsed), "The metafile could not be rendered: the renderer crashed.");
+    EXPECT_EQ(failureWith("crash", renderOptions(5000), &elapsed),
+              "The metafile could not be rendered: the renderer crashed.");
 }
 
 TEST_F(HelperFault, AHelperOutOfMemoryIsStoppedAndReported)
@@ -166,7 +167,11 @@ TEST_F(HelperFault, AMissingHelperIsReported)
     options.helperPath = QStringLiteral("/nonexistent/rovo-metafile");
     qint64 elapsed = 0;
     const std::string failure = failureWith("", options, &elapsed);
-    EXPECT_EQ(failure.rfind("The metafile could not be rendered: the helper program \"/nonexistent/rovo-metafile\" could not be started", 0), 0u) << failure;
+    EXPECT_EQ(failure.rfind("The metafile could not be rendered: the helper program \"/nonexistent/rovo-metafile\" "
+                            "could not be started",
+                            0),
+              0u)
+        << failure;
 }
 
 }  // namespace

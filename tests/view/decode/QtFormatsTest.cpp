@@ -50,15 +50,26 @@ QImage Indexed(const QImage& picture)
 // index 0; then the end of the picture.
 QByteArray Rle8Bmp()
 {
-    const QByteArray rle("\x04\x01\x00\x00" "\x00\x03\x02\x03\x00\x00" "\x01\x00" "\x00\x01", 14);
+    const QByteArray rle("\x04\x01\x00\x00"
+                         "\x00\x03\x02\x03\x00\x00"
+                         "\x01\x00"
+                         "\x00\x01",
+                         14);
     QByteArray bmp("BM");
-    const auto u32 = [&](quint32 v) { for (int i = 0; i < 4; ++i) bmp.append(static_cast<char>((v >> (8 * i)) & 0xFF)); };
+    const auto u32 = [&](quint32 v) {
+        for (int i = 0; i < 4; ++i)
+            bmp.append(static_cast<char>((v >> (8 * i)) & 0xFF));
+    };
     const auto u16 = [&](quint32 v) { bmp.append(static_cast<char>(v & 0xFF)).append(static_cast<char>(v >> 8)); };
     const quint32 offset = 14 + 40 + 4 * 4;
     u32(offset + static_cast<quint32>(rle.size())), u32(0), u32(offset);
-    u32(40), u32(4), u32(2), u16(1), u16(8), u32(1), u32(static_cast<quint32>(rle.size())), u32(0), u32(0), u32(4), u32(0);
+    u32(40), u32(4), u32(2), u16(1), u16(8), u32(1), u32(static_cast<quint32>(rle.size())), u32(0), u32(0), u32(4),
+        u32(0);
     for (const QRgb c : {qRgb(255, 0, 0), qRgb(0, 255, 0), qRgb(0, 0, 255), qRgb(255, 255, 255)})
-        bmp.append(static_cast<char>(qBlue(c))).append(static_cast<char>(qGreen(c))).append(static_cast<char>(qRed(c))).append('\0');
+        bmp.append(static_cast<char>(qBlue(c)))
+            .append(static_cast<char>(qGreen(c)))
+            .append(static_cast<char>(qRed(c)))
+            .append('\0');
     return bmp + rle;
 }
 
@@ -217,7 +228,10 @@ TEST(GifCheck, RefusesBrokenStructure)
     EXPECT_FALSE(GifFirstFrameComplete(Bytes(QByteArray("GIF89a"))));
 
     QByteArray withExtension = gif;  // a comment before the image is skipped
-    withExtension.insert(13 + 768, QByteArray("\x21\xFE\x03" "abc\x00", 7));
+    withExtension.insert(13 + 768,
+                         QByteArray("\x21\xFE\x03"
+                                    "abc\x00",
+                                    7));
     EXPECT_TRUE(GifFirstFrameComplete(Bytes(withExtension)));
 }
 
@@ -261,6 +275,8 @@ TEST_P(QtFormatFailures, FailWithAClearMessage)
 }
 
 INSTANTIATE_TEST_SUITE_P(All, QtFormatFailures, testing::ValuesIn(Failures),
-                         [](const testing::TestParamInfo<FormatFailure>& param) { return std::string(param.param.name); });
+                         [](const testing::TestParamInfo<FormatFailure>& param) {
+                             return std::string(param.param.name);
+                         });
 
 }  // namespace

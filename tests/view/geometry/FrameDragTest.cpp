@@ -20,7 +20,7 @@ void ExpectRect(const FloatRect& got, const FloatRect& want, const char* what)
 
 constexpr FloatRect Start{10.0f, 20.0f, 30.0f, 40.0f};
 
-} // namespace
+}  // namespace
 
 TEST(ViewFrameDrag, MovesTheGrippedSidesAndStopsAtTheMinimum)
 {
@@ -31,7 +31,7 @@ TEST(ViewFrameDrag, MovesTheGrippedSidesAndStopsAtTheMinimum)
         PointF delta;
         FloatRect expected;
     } cases[] = {
-    // clang-format on
+        // clang-format on
         {"move", DS::Move, {5.0, 6.0}, {15.0f, 26.0f, 35.0f, 46.0f}},
         {"move far, no limit", DS::Move, {-500.0, 0.0}, {-490.0f, 20.0f, -470.0f, 40.0f}},
         {"left in", DS::Left, {5.0, 99.0}, {15.0f, 20.0f, 30.0f, 40.0f}},
@@ -51,8 +51,8 @@ TEST(ViewFrameDrag, MovesTheGrippedSidesAndStopsAtTheMinimum)
         ExpectRect(ProposeFrameDrag(Start, c.state, c.delta, FrameLimits{}), c.expected, c.what);
 
     const FrameLimits wide{8.0f, 3.0f};
-    ExpectRect(ProposeFrameDrag(Start, DS::TopLeft, {100.0, 100.0}, wide),
-               {22.0f, 37.0f, 30.0f, 40.0f}, "other limits");
+    ExpectRect(ProposeFrameDrag(Start, DS::TopLeft, {100.0, 100.0}, wide), {22.0f, 37.0f, 30.0f, 40.0f},
+               "other limits");
 }
 
 // At zoom 2.0, 10 view pixels to the right on the right grip make the rectangle 5 photo pixels
@@ -60,8 +60,7 @@ TEST(ViewFrameDrag, MovesTheGrippedSidesAndStopsAtTheMinimum)
 TEST(ViewFrameDrag, ViewPixelsBecomePhotoPixelsAtZoom)
 {
     const ViewMapping m{{145, 200, 100, 2.0}, {129, 160, 80, 2.0}};
-    const FloatRect r = ProposeFrameDrag(Start, DS::Right, m.layerDelta({10.0, 0.0}, LayerSpace::Photo),
-                                           FrameLimits{});
+    const FloatRect r = ProposeFrameDrag(Start, DS::Right, m.layerDelta({10.0, 0.0}, LayerSpace::Photo), FrameLimits{});
     EXPECT_EQ(r.right - r.left, 25.0f);
 }
 

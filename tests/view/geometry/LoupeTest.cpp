@@ -27,15 +27,17 @@ TEST_P(LoupeFocusOf, MovedSidesAndThePointerForTheRest)
     EXPECT_EQ(LoupeFocus(c.state, Marker, Pointer), c.focus);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    AllStates, LoupeFocusOf,
-    ::testing::Values(FocusCase{DragState::None, std::nullopt}, FocusCase{DragState::Move, std::nullopt},
-                      FocusCase{DragState::Left, PointF{100.25, 70.0}}, FocusCase{DragState::Right, PointF{180.75, 70.0}},
-                      FocusCase{DragState::Top, PointF{150.0, 40.0}}, FocusCase{DragState::Bottom, PointF{150.0, 46.5}},
-                      FocusCase{DragState::TopLeft, PointF{100.25, 40.0}},
-                      FocusCase{DragState::TopRight, PointF{180.75, 40.0}},
-                      FocusCase{DragState::BottomLeft, PointF{100.25, 46.5}},
-                      FocusCase{DragState::BottomRight, PointF{180.75, 46.5}}));
+INSTANTIATE_TEST_SUITE_P(AllStates, LoupeFocusOf,
+                         ::testing::Values(FocusCase{DragState::None, std::nullopt},
+                                           FocusCase{DragState::Move, std::nullopt},
+                                           FocusCase{DragState::Left, PointF{100.25, 70.0}},
+                                           FocusCase{DragState::Right, PointF{180.75, 70.0}},
+                                           FocusCase{DragState::Top, PointF{150.0, 40.0}},
+                                           FocusCase{DragState::Bottom, PointF{150.0, 46.5}},
+                                           FocusCase{DragState::TopLeft, PointF{100.25, 40.0}},
+                                           FocusCase{DragState::TopRight, PointF{180.75, 40.0}},
+                                           FocusCase{DragState::BottomLeft, PointF{100.25, 46.5}},
+                                           FocusCase{DragState::BottomRight, PointF{180.75, 46.5}}));
 
 struct SourceCase
 {
@@ -96,15 +98,27 @@ INSTANTIATE_TEST_SUITE_P(
         AreaCase{"flipped left at the right edge", {700, 50}, {800, 600}, std::nullopt, {552, 74, 676, 198}},
         AreaCase{"flipped up at the bottom", {100, 550}, {800, 600}, std::nullopt, {124, 402, 248, 526}},
         AreaCase{"moved in when neither side fits", {60, 60}, {150, 150}, std::nullopt, {26, 26, 150, 150}},
-        AreaCase{"a viewport smaller than the loupe: from its corner", {10, 10}, {100, 100}, std::nullopt,
-                 {0, 0, 124, 124}},
-        AreaCase{"kept while the pointer stays near", {110, 60}, {800, 600}, PixelRect{124, 74, 248, 198},
+        AreaCase{
+            "a viewport smaller than the loupe: from its corner", {10, 10}, {100, 100}, std::nullopt, {0, 0, 124, 124}},
+        AreaCase{"kept while the pointer stays near",
+                 {110, 60},
+                 {800, 600},
+                 PixelRect{124, 74, 248, 198},
                  {124, 74, 248, 198}},
-        AreaCase{"left when the pointer comes too close", {120, 70}, {800, 600}, PixelRect{124, 74, 248, 198},
+        AreaCase{"left when the pointer comes too close",
+                 {120, 70},
+                 {800, 600},
+                 PixelRect{124, 74, 248, 198},
                  {144, 94, 268, 218}},
-        AreaCase{"left when the pointer goes too far", {60, 60}, {800, 600}, PixelRect{124, 74, 248, 198},
+        AreaCase{"left when the pointer goes too far",
+                 {60, 60},
+                 {800, 600},
+                 PixelRect{124, 74, 248, 198},
                  {84, 84, 208, 208}},
-        AreaCase{"left when the viewport shrank under it", {100, 50}, {200, 600}, PixelRect{124, 74, 248, 198},
+        AreaCase{"left when the viewport shrank under it",
+                 {100, 50},
+                 {200, 600},
+                 PixelRect{124, 74, 248, 198},
                  {76, 74, 200, 198}}));
 
 TEST(LoupeEdges, TheDraggedSidesInLoupePixels)
@@ -117,4 +131,4 @@ TEST(LoupeEdges, TheDraggedSidesInLoupePixels)
     EXPECT_EQ(LoupeEdgesOf(DragState::Move, Marker, source, 4), LoupeEdges{});
 }
 
-} // namespace
+}  // namespace

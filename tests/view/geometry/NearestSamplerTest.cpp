@@ -17,7 +17,10 @@ struct Photo
     int height;
     std::vector<std::uint32_t> pixels;
 
-    Photo(int w, int h) : width(w), height(h), pixels(static_cast<std::size_t>(w * h))
+    Photo(int w, int h)
+        : width(w)
+        , height(h)
+        , pixels(static_cast<std::size_t>(w * h))
     {
         for (int y = 0; y < h; ++y)
             for (int x = 0; x < w; ++x)
@@ -27,8 +30,7 @@ struct Photo
     ConstPixels32 view() const { return {pixels.data(), width, height, width}; }
 };
 
-ViewMapping MappingFor(const Photo& photo, ScaleMode mode, float scale, Size client, int scrollX = 0,
-                       int scrollY = 0)
+ViewMapping MappingFor(const Photo& photo, ScaleMode mode, float scale, Size client, int scrollX = 0, int scrollY = 0)
 {
     const Size size{photo.width, photo.height};
     const ViewInput in{size, client, mode, scale, ScrollBarPolicy::Never, 0, 0};
@@ -40,8 +42,7 @@ ViewMapping MappingFor(const Photo& photo, ScaleMode mode, float scale, Size cli
 }
 
 // Samples `target` and checks each pixel against the mapping's own photoPixelAt.
-void ExpectDrawnAsMapped(const Photo& photo, const ViewMapping& m, const PixelRect& target,
-                         const char* what)
+void ExpectDrawnAsMapped(const Photo& photo, const ViewMapping& m, const PixelRect& target, const char* what)
 {
     const int w = target.right - target.left;
     const int h = target.bottom - target.top;
@@ -58,7 +59,7 @@ void ExpectDrawnAsMapped(const Photo& photo, const ViewMapping& m, const PixelRe
     }
 }
 
-} // namespace
+}  // namespace
 
 TEST(ViewNearestSampler, DrawsThePixelTheMappingNames)
 {

@@ -8,8 +8,8 @@ using DS = DragState;
 
 TEST(ViewDragStateOrder, IsNoneMoveSidesThenCorners)
 {
-    const DS order[] = {DS::None, DS::Move, DS::Left, DS::Top, DS::Right, DS::Bottom,
-                        DS::TopLeft, DS::TopRight, DS::BottomLeft, DS::BottomRight};
+    const DS order[] = {DS::None,   DS::Move,    DS::Left,     DS::Top,        DS::Right,
+                        DS::Bottom, DS::TopLeft, DS::TopRight, DS::BottomLeft, DS::BottomRight};
     for (int i = 0; i < 10; ++i)
         EXPECT_EQ(static_cast<int>(order[i]), i);
 }
@@ -29,8 +29,8 @@ TEST(ViewGripFlags, StatesAndSidesConvertBothWays)
     }
     EXPECT_EQ(GripsOf(DS::None), GripNone);
     EXPECT_EQ(GripsOf(DS::Move), GripNone);
-    const GripFlags invalid[] = {GripNone, GripLeft | GripRight, GripTop | GripBottom,
-                          GripLeft | GripTop | GripRight, GripLeft | GripTop | GripRight | GripBottom};
+    const GripFlags invalid[] = {GripNone, GripLeft | GripRight, GripTop | GripBottom, GripLeft | GripTop | GripRight,
+                                 GripLeft | GripTop | GripRight | GripBottom};
     for (GripFlags bad : invalid)
         EXPECT_EQ(ResizeStateOf(bad), DS::None) << bad;
 }

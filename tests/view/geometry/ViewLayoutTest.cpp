@@ -16,7 +16,7 @@ ViewInput Input(Size photo, ScaleMode mode, float scale, Size client = MainView,
     return ViewInput{photo, client, mode, scale, bars, Bar, Bar};
 }
 
-} // namespace
+}  // namespace
 
 TEST(ViewDrawnSize, BothModesFromTable)
 {
@@ -84,8 +84,8 @@ TEST(ViewScrollPosition, ClampCentreAndKeepMiddle)
     };
     // clang-format on
     for (const auto& k : keeps) {
-        EXPECT_EQ(KeepMiddleScroll(k.oldScroll, k.oldViewport, k.oldDrawn, k.newViewport, k.newDrawn),
-                  k.expected) << k.what;
+        EXPECT_EQ(KeepMiddleScroll(k.oldScroll, k.oldViewport, k.oldDrawn, k.newViewport, k.newDrawn), k.expected)
+            << k.what;
     }
 }
 
@@ -131,8 +131,7 @@ TEST(ViewLayoutOf, BarsViewportAndOffsets)
 
 TEST(ViewLayoutOf, ScrollRulesCarryThePositionOver)
 {
-    const ViewInput one = Input({1000, 1000}, ScaleMode::smScale, 1.0f, {400, 400},
-                                ScrollBarPolicy::Never);
+    const ViewInput one = Input({1000, 1000}, ScaleMode::smScale, 1.0f, {400, 400}, ScrollBarPolicy::Never);
     ViewLayout l = LayoutView(one, ViewLayout{}, ScrollRule::Centre);
     EXPECT_EQ(l.scrollX, 300);
 

@@ -9,8 +9,7 @@ using namespace viewgeo;
 
 namespace {
 
-ViewMapping MappingFor(Size photo, ScaleMode mode, float scale, Size client, int scrollX = 0,
-                       int scrollY = 0)
+ViewMapping MappingFor(Size photo, ScaleMode mode, float scale, Size client, int scrollX = 0, int scrollY = 0)
 {
     const ViewInput in{photo, client, mode, scale, ScrollBarPolicy::Never, 0, 0};
     ViewLayout previous = LayoutView(in, ViewLayout{}, ScrollRule::Centre);
@@ -20,7 +19,7 @@ ViewMapping MappingFor(Size photo, ScaleMode mode, float scale, Size client, int
     return ViewMapping::fromLayout(layout, photo, mode, scale);
 }
 
-} // namespace
+}  // namespace
 
 TEST(ViewMapping, PointsAtKnownPlaces)
 {

@@ -56,7 +56,7 @@ std::vector<Sequence> Sequences()
     // clang-format on
 }
 
-} // namespace
+}  // namespace
 
 TEST(ViewZoomScale, SequencesGiveTheStoredFloats)
 {

@@ -20,7 +20,7 @@ bool Near(QRgb a, QRgb b, int tolerance = 1)
         && std::abs(qBlue(a) - qBlue(b)) <= tolerance;
 }
 
-} // namespace
+}  // namespace
 
 // A white 100 x 80 photo at scale 2, drawn at (145, 129): photo point (x, y) is view
 // (145 + 2x, 129 + 2y). Red covers photo (10, 10)-(30, 30), blue (20, 20)-(40, 40).
@@ -130,7 +130,7 @@ TEST_F(ViewLayers, PressesGoToTheTopmostLayerThatTakesThem)
         QPoint at;
         int winner;  // 0 none, 1 red, 2 blue
     } cases[] = {
-    // clang-format on
+        // clang-format on
         {"overlap: the top layer", true, true, true, Overlap, 2},
         {"top layer takes no presses", true, false, true, Overlap, 1},
         {"undrawn top layer still takes presses", true, true, false, Overlap, 2},

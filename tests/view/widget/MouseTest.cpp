@@ -23,7 +23,7 @@ protected:
     }
 };
 
-} // namespace
+}  // namespace
 
 class ViewMouse : public ViewFixture
 {
@@ -32,8 +32,8 @@ protected:
     void wheel(int angle)
     {
         const QPoint pos(100, 100);
-        QWheelEvent event(QPointF(pos), QPointF(m_view->viewport()->mapToGlobal(pos)), QPoint(),
-                          QPoint(0, angle), Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
+        QWheelEvent event(QPointF(pos), QPointF(m_view->viewport()->mapToGlobal(pos)), QPoint(), QPoint(0, angle),
+                          Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
         QSpontaneKeyEvent::setSpontaneous(&event);
         QApplication::instance()->notify(m_view->viewport(), &event);  // sendEvent would unset it
     }

@@ -31,7 +31,7 @@ QPointF MiddlePhotoPoint(const TImgView32& view)
     return view.viewToPhoto(QPointF(vp.width() / 2.0, vp.height() / 2.0));
 }
 
-} // namespace
+}  // namespace
 
 using ViewPhotoDrawing = ViewFixture;
 
@@ -45,7 +45,7 @@ TEST_F(ViewPhotoDrawing, NearestNeighbourAtEveryScaleCentredOnTheBackground)
         float scale;
         QRect drawn;  // empty: larger than the view, only the pixels are checked
     } cases[] = {
-    // clang-format on
+        // clang-format on
         {"actual pixels", {100, 80}, TImgView32::smScale, 1.0f, {195, 169, 100, 80}},
         {"scale 2", {100, 80}, TImgView32::smScale, 2.0f, {145, 129, 200, 160}},
         {"scale 3.5", {100, 80}, TImgView32::smScale, 3.5f, {70, 69, 350, 280}},

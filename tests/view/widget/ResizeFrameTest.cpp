@@ -20,7 +20,7 @@ void ExpectLocation(const viewgeo::FloatRect& got, const viewgeo::FloatRect& wan
     EXPECT_EQ(got.bottom, want.bottom) << what;
 }
 
-} // namespace
+}  // namespace
 
 // A 100 x 80 photo at zoom 2.0 drawn at (145, 129); the marker covers photo (10, 10)-(30, 20),
 // shown on view pixels (165, 149)-(204, 168): left grip x 165, right grip x 204, middle row 158.
@@ -57,7 +57,7 @@ TEST_F(ViewResizeFrame, DragsAreInPhotoPixels)
         QPoint by;
         viewgeo::FloatRect expected;
     } cases[] = {
-    // clang-format on
+        // clang-format on
         {"right side, 10 screen pixels at zoom 2: 5 photo pixels", RightGrip, {10, 0}, {10.0f, 10.0f, 35.0f, 20.0f}},
         {"left side out", LeftGrip, {-7, 3}, {6.5f, 10.0f, 30.0f, 20.0f}},
         {"move", Inside, {10, 6}, {15.0f, 13.0f, 35.0f, 23.0f}},
@@ -77,10 +77,16 @@ TEST_F(ViewResizeFrame, DragsAreInPhotoPixels)
 
 TEST_F(ViewResizeFrame, TheHookSeesEachStepAndMayChangeIt)
 {
-    struct Call { viewgeo::FloatRect start; viewgeo::FloatRect proposed; DragState state; Qt::KeyboardModifiers mods; };
+    struct Call
+    {
+        viewgeo::FloatRect start;
+        viewgeo::FloatRect proposed;
+        DragState state;
+        Qt::KeyboardModifiers mods;
+    };
     std::vector<Call> calls;
     m_frame->setResizingHandler([&](ResizeFrame* sender, const viewgeo::FloatRect& start, viewgeo::FloatRect& proposed,
-                                  DragState state, Qt::KeyboardModifiers mods) {
+                                    DragState state, Qt::KeyboardModifiers mods) {
         EXPECT_EQ(sender, m_frame);
         calls.push_back({start, proposed, state, mods});
         // With Ctrl, the right side moves by as much as the left one, the other way.
@@ -104,7 +110,7 @@ TEST_F(ViewResizeFrame, TheHookSeesEachStepAndMayChangeIt)
 TEST_F(ViewResizeFrame, AStepTheHookCancelsChangesNothing)
 {
     m_frame->setResizingHandler([](ResizeFrame*, const viewgeo::FloatRect&, viewgeo::FloatRect& proposed, DragState,
-                                 Qt::KeyboardModifiers) { proposed = Start; });
+                                   Qt::KeyboardModifiers) { proposed = Start; });
     QSignalSpy changes(m_marker, &PositionedLayer::locationChanged);
     drag(Inside, Inside + QPoint(20, 20));
     ExpectLocation(m_marker->location(), Start, "kept");

@@ -44,14 +44,14 @@ QImage ViewFixture::shot() const
 
 namespace {
 
-void SendMouse(QWidget* target, QEvent::Type type, QPoint pos, Qt::MouseButton button,
-               Qt::MouseButtons buttons, Qt::KeyboardModifiers mods)
+void SendMouse(QWidget* target, QEvent::Type type, QPoint pos, Qt::MouseButton button, Qt::MouseButtons buttons,
+               Qt::KeyboardModifiers mods)
 {
     QMouseEvent event(type, QPointF(pos), QPointF(target->mapToGlobal(pos)), button, buttons, mods);
     QApplication::sendEvent(target, &event);
 }
 
-} // namespace
+}  // namespace
 
 void ViewFixture::press(QPoint pos, Qt::MouseButton button, Qt::KeyboardModifiers mods)
 {

@@ -16,7 +16,7 @@ constexpr std::size_t EmfHeaderBytes = 88;
 std::uint32_t U32(std::span<const std::uint8_t> d, std::size_t at)
 {
     return std::uint32_t{d[at]} | std::uint32_t{d[at + 1]} << 8 | std::uint32_t{d[at + 2]} << 16
-           | std::uint32_t{d[at + 3]} << 24;
+        | std::uint32_t{d[at + 3]} << 24;
 }
 double I16(std::span<const std::uint8_t> d, std::size_t at)
 {
@@ -54,8 +54,7 @@ std::optional<QSizeF> EmfDeclaredSize(std::span<const std::uint8_t> d)
         return std::nullopt;
     const double frameWidth = I32(d, 32) - I32(d, 24), frameHeight = I32(d, 36) - I32(d, 28);
     if (frameWidth > 0 && frameHeight > 0)
-        return QSizeF(frameWidth * ScreenDpi / HundredthsOfMmPerInch,
-                      frameHeight * ScreenDpi / HundredthsOfMmPerInch);
+        return QSizeF(frameWidth * ScreenDpi / HundredthsOfMmPerInch, frameHeight * ScreenDpi / HundredthsOfMmPerInch);
     // Bounds are inclusive: (0, 0, -1, -1) is the empty picture.
     return QSizeF(std::max(0.0, I32(d, 16) - I32(d, 8) + 1), std::max(0.0, I32(d, 20) - I32(d, 12) + 1));
 }
@@ -74,5 +73,6 @@ QSize RenderSize(QSizeF declared, const PictureLimits& limits)
     const std::int64_t width = RoundSide(declared.width()), height = RoundSide(declared.height());
     CheckPictureSize(width, height, limits);
     const double scale = std::min(1.0, double{metafile_protocol::MaxRenderSide} / double(std::max(width, height)));
-    return QSize(static_cast<int>(RoundSide(double(width) * scale)), static_cast<int>(RoundSide(double(height) * scale)));
+    return QSize(static_cast<int>(RoundSide(double(width) * scale)),
+                 static_cast<int>(RoundSide(double(height) * scale)));
 }
