@@ -8,7 +8,6 @@
 #include <QApplication>
 #include <QFile>
 #include <QImage>
-#include <QImageWriter>
 #include <QPainter>
 #include <QRandomGenerator>
 
@@ -21,6 +20,8 @@
 #include "platform/gui/ErrorDisplay.h"
 #include "view/decode/PictureFormats.h"
 #include "view/widget/TImgView32.h"
+
+#include "PictureFixtures.h"
 
 namespace {
 
@@ -58,9 +59,11 @@ int MakePhoto(const char* path)
         for (int x = 0; x < image.width(); ++x)
             row[x] ^= random->bounded(16u) * 0x010101u;
     }
-    QImageWriter writer(QString::fromLocal8Bit(path), "jpeg");
-    writer.setQuality(90);
-    return writer.write(image) ? 0 : 1;
+    JpegOptions options;
+    options.quality = 90;
+    const QByteArray jpeg = EncodeJpeg(image, options);
+    QFile file(QString::fromLocal8Bit(path));
+    return file.open(QIODevice::WriteOnly) && file.write(jpeg) == jpeg.size() ? 0 : 1;
 }
 
 struct QuietDisplay : platform::ErrorDisplay

@@ -2,24 +2,23 @@
 // events on the real views.
 #include <QAction>
 #include <QApplication>
-#include <QBuffer>
 #include <QClipboard>
 #include <QDir>
 #include <QGuiApplication>
-#include <QImageWriter>
 #include <QMouseEvent>
+#include <QScrollBar>
 #include <QTemporaryDir>
 #include <QWheelEvent>
 
 #include "app/toolpanel/ToolPanel.h"
 #include "import/ImportDlg.h"
-#include <QScrollBar>
-
 #include "platform/gui/GuardedCall.h"
 #include "tests/app/AppTestSupport.h"
 #include "view/decode/PictureError.h"
 #include "view/widget/PictureLayer.h"
 #include "view/widget/TImgView32.h"
+
+#include "PictureFixtures.h"
 
 namespace {
 
@@ -77,18 +76,14 @@ protected:
         m_form->ToolPanelMeasure->setItemImageIndex(TMainForm::MeasureSectionIndex, 3, 2);
     }
 
-    // A photo saved as JPEG by Qt's writer, baseline or progressive.
+    // A photo saved as JPEG, baseline or progressive (libjpeg's standard progressive script).
     static QByteArray jpegPhoto(bool progressive)
     {
         QImage image(160, 120, QImage::Format_RGB32);
         image.fill(Qt::darkYellow);
-        QByteArray bytes;
-        QBuffer buffer(&bytes);
-        buffer.open(QIODevice::WriteOnly);
-        QImageWriter writer(&buffer, "jpeg");
-        writer.setProgressiveScanWrite(progressive);
-        EXPECT_TRUE(writer.write(image));
-        return bytes;
+        JpegOptions options;
+        options.progressive = progressive;
+        return EncodeJpeg(image, options);
     }
 
     // The file up to its second scan: a progressive file with only its first scan.
