@@ -12,6 +12,7 @@
 // with a complete measurement, so it draws the figures and the curve) is refreshed either on every
 // move ("PanelEveryMove", its full cost) or at most every 40 ms as the window does ("Panel40ms").
 #include "app/AnalysisPanel.h"
+#include "bench/support/BenchSupport.h"
 #include "measure/MarkerRules.h"
 #include "measure/widget/MarkerSession.h"
 #include "score/ScoreAnalysis.h"
@@ -21,8 +22,6 @@
 #include "view/widget/TImgView32.h"
 
 #include <QApplication>
-#include <QMouseEvent>
-#include <QPaintEvent>
 #include <QTimer>
 
 #include <memory>
@@ -30,42 +29,6 @@
 #include <benchmark/benchmark.h>
 
 namespace {
-
-// Counts the paint events of the viewport and adds up the area they paint.
-class PaintCounter : public QObject
-{
-public:
-    long long count = 0;
-    double area = 0.0;
-
-protected:
-    bool eventFilter(QObject*, QEvent* event) override
-    {
-        if (event->type() == QEvent::Paint) {
-            ++count;
-            for (const QRect& r : static_cast<QPaintEvent*>(event)->region())
-                area += static_cast<double>(r.width()) * r.height();
-        }
-        return false;
-    }
-};
-
-QImage PatternPhoto(int width, int height)
-{
-    QImage photo(width, height, QImage::Format_RGB32);
-    for (int y = 0; y < height; ++y) {
-        auto* row = reinterpret_cast<QRgb*>(photo.scanLine(y));
-        for (int x = 0; x < width; ++x)
-            row[x] = qRgb(x & 0xff, y & 0xff, (x ^ y) & 0xff);
-    }
-    return photo;
-}
-
-void SendMouse(QWidget* target, QEvent::Type type, QPoint at, Qt::MouseButton button, Qt::MouseButtons buttons)
-{
-    QMouseEvent event(type, at, target->mapToGlobal(at), button, buttons, Qt::NoModifier);
-    QApplication::sendEvent(target, &event);
-}
 
 enum class Marker { Guide, SameScreen };
 enum class Feedback { None, Loupe, LoupePanelEveryMove, LoupePanel40ms };
@@ -125,12 +88,12 @@ private:
 };
 
 void DragStep(benchmark::State& state, int width, int height, TImgView32::ScaleMode mode, Marker kind,
-              Feedback feedback = Feedback::None)
+              Feedback feedback)
 {
     TImgView32 view;
     view.resize(491, 418);
     view.setBackgroundColor(QColor::fromRgb(TImgView32::Silver));
-    view.setBitmap(PatternPhoto(width, height));
+    view.setBitmap(benchsupport::PatternPhoto(width, height));
     view.setScaleMode(mode);
     view.setScale(4.0f);
     view.show();
@@ -166,7 +129,7 @@ void DragStep(benchmark::State& state, int width, int height, TImgView32::ScaleM
     const viewgeo::PixelRect shown = marker->shownRect();
     const QPoint grip(shown.right - 1, (shown.top + shown.bottom - 1) / 2);
     QWidget* viewport = view.viewport();
-    SendMouse(viewport, QEvent::MouseButtonPress, grip, Qt::LeftButton, Qt::LeftButton);
+    benchsupport::SendMouse(viewport, QEvent::MouseButtonPress, grip, Qt::LeftButton, Qt::LeftButton);
     // On a marker only a few pixels high a right corner wins the press: it moves the right side
     // all the same.
     const ResizeFrame* frame = session.frame().data();
@@ -176,17 +139,18 @@ void DragStep(benchmark::State& state, int width, int height, TImgView32::ScaleM
         state.SkipWithError("the press did not take the right side");
     QApplication::processEvents();
 
-    PaintCounter paints;
+    benchsupport::PaintCounter paints;
     viewport->installEventFilter(&paints);
     bool out = false;
     for (auto _ : state) {
         out = !out;
-        SendMouse(viewport, QEvent::MouseMove, grip + QPoint(out ? 6 : 0, 0), Qt::NoButton, Qt::LeftButton);
+        benchsupport::SendMouse(viewport, QEvent::MouseMove, grip + QPoint(out ? 6 : 0, 0), Qt::NoButton,
+                                Qt::LeftButton);
         QApplication::processEvents();  // the repaint of the damaged area
     }
     if (feedback != Feedback::None && !follow.loupeShown())
         state.SkipWithError("the loupe did not follow the drag");
-    SendMouse(viewport, QEvent::MouseButtonRelease, grip, Qt::LeftButton, Qt::NoButton);
+    benchsupport::SendMouse(viewport, QEvent::MouseButtonRelease, grip, Qt::LeftButton, Qt::NoButton);
     const auto steps = static_cast<double>(state.iterations());
     if (feedback == Feedback::LoupePanelEveryMove || feedback == Feedback::LoupePanel40ms)
         state.counters["panel_refreshes_per_step"] = static_cast<double>(follow.panelRefreshes()) / steps;
@@ -196,85 +160,38 @@ void DragStep(benchmark::State& state, int width, int height, TImgView32::ScaleM
     state.counters["photo_MP"] = static_cast<double>(width) * height / 1.0e6;
 }
 
-void BmDragStepFitGuide1Mp(benchmark::State& s)
-{
-    DragStep(s, 1000, 1000, TImgView32::smResize, Marker::Guide);
-}
-void BmDragStepFitGuide24Mp(benchmark::State& s)
-{
-    DragStep(s, 6000, 4000, TImgView32::smResize, Marker::Guide);
-}
-void BmDragStepFitSameScreen1Mp(benchmark::State& s)
-{
-    DragStep(s, 1000, 1000, TImgView32::smResize, Marker::SameScreen);
-}
-void BmDragStepFitSameScreen24Mp(benchmark::State& s)
-{
-    DragStep(s, 6000, 4000, TImgView32::smResize, Marker::SameScreen);
-}
-void BmDragStepScale4Guide1Mp(benchmark::State& s)
-{
-    DragStep(s, 1000, 1000, TImgView32::smScale, Marker::Guide);
-}
-void BmDragStepScale4Guide24Mp(benchmark::State& s)
-{
-    DragStep(s, 6000, 4000, TImgView32::smScale, Marker::Guide);
-}
+BENCHMARK_CAPTURE(DragStep, Fit_Guide_1MP, 1000, 1000, TImgView32::smResize, Marker::Guide, Feedback::None)
+    ->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(DragStep, Fit_Guide_24MP, 6000, 4000, TImgView32::smResize, Marker::Guide, Feedback::None)
+    ->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(DragStep, Fit_SameScreen_1MP, 1000, 1000, TImgView32::smResize, Marker::SameScreen, Feedback::None)
+    ->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(DragStep, Fit_SameScreen_24MP, 6000, 4000, TImgView32::smResize, Marker::SameScreen, Feedback::None)
+    ->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(DragStep, Scale4_Guide_1MP, 1000, 1000, TImgView32::smScale, Marker::Guide, Feedback::None)
+    ->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(DragStep, Scale4_Guide_24MP, 6000, 4000, TImgView32::smScale, Marker::Guide, Feedback::None)
+    ->Unit(benchmark::kMicrosecond);
 
 // The drag feedback on a 24-megapixel photo, against the plain steps above; the loupe on 1
 // megapixel too, to show that its cost does not grow with the photo.
-void BmDragStepFitGuide1MpLoupe(benchmark::State& s)
-{
-    DragStep(s, 1000, 1000, TImgView32::smResize, Marker::Guide, Feedback::Loupe);
-}
-void BmDragStepFitGuide24MpLoupe(benchmark::State& s)
-{
-    DragStep(s, 6000, 4000, TImgView32::smResize, Marker::Guide, Feedback::Loupe);
-}
-void BmDragStepFitGuide24MpLoupePanel40ms(benchmark::State& s)
-{
-    DragStep(s, 6000, 4000, TImgView32::smResize, Marker::Guide, Feedback::LoupePanel40ms);
-}
-void BmDragStepFitGuide24MpLoupePanelEveryMove(benchmark::State& s)
-{
-    DragStep(s, 6000, 4000, TImgView32::smResize, Marker::Guide, Feedback::LoupePanelEveryMove);
-}
-void BmDragStepScale4Guide24MpLoupe(benchmark::State& s)
-{
-    DragStep(s, 6000, 4000, TImgView32::smScale, Marker::Guide, Feedback::Loupe);
-}
-void BmDragStepScale4Guide24MpLoupePanel40ms(benchmark::State& s)
-{
-    DragStep(s, 6000, 4000, TImgView32::smScale, Marker::Guide, Feedback::LoupePanel40ms);
-}
-void BmDragStepScale4Guide24MpLoupePanelEveryMove(benchmark::State& s)
-{
-    DragStep(s, 6000, 4000, TImgView32::smScale, Marker::Guide, Feedback::LoupePanelEveryMove);
-}
-
-BENCHMARK(BmDragStepFitGuide1Mp)->Unit(benchmark::kMicrosecond);
-BENCHMARK(BmDragStepFitGuide24Mp)->Unit(benchmark::kMicrosecond);
-BENCHMARK(BmDragStepFitSameScreen1Mp)->Unit(benchmark::kMicrosecond);
-BENCHMARK(BmDragStepFitSameScreen24Mp)->Unit(benchmark::kMicrosecond);
-BENCHMARK(BmDragStepScale4Guide1Mp)->Unit(benchmark::kMicrosecond);
-BENCHMARK(BmDragStepScale4Guide24Mp)->Unit(benchmark::kMicrosecond);
-BENCHMARK(BmDragStepFitGuide1MpLoupe)->Unit(benchmark::kMicrosecond);
-BENCHMARK(BmDragStepFitGuide24MpLoupe)->Unit(benchmark::kMicrosecond);
-BENCHMARK(BmDragStepFitGuide24MpLoupePanel40ms)->Unit(benchmark::kMicrosecond);
-BENCHMARK(BmDragStepFitGuide24MpLoupePanelEveryMove)->Unit(benchmark::kMicrosecond);
-BENCHMARK(BmDragStepScale4Guide24MpLoupe)->Unit(benchmark::kMicrosecond);
-BENCHMARK(BmDragStepScale4Guide24MpLoupePanel40ms)->Unit(benchmark::kMicrosecond);
-BENCHMARK(BmDragStepScale4Guide24MpLoupePanelEveryMove)->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(DragStep, Fit_Guide_1MP_Loupe, 1000, 1000, TImgView32::smResize, Marker::Guide, Feedback::Loupe)
+    ->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(DragStep, Fit_Guide_24MP_Loupe, 6000, 4000, TImgView32::smResize, Marker::Guide, Feedback::Loupe)
+    ->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(DragStep, Fit_Guide_24MP_LoupePanel40ms, 6000, 4000, TImgView32::smResize, Marker::Guide,
+                  Feedback::LoupePanel40ms)
+    ->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(DragStep, Fit_Guide_24MP_LoupePanelEveryMove, 6000, 4000, TImgView32::smResize, Marker::Guide,
+                  Feedback::LoupePanelEveryMove)
+    ->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(DragStep, Scale4_Guide_24MP_Loupe, 6000, 4000, TImgView32::smScale, Marker::Guide, Feedback::Loupe)
+    ->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(DragStep, Scale4_Guide_24MP_LoupePanel40ms, 6000, 4000, TImgView32::smScale, Marker::Guide,
+                  Feedback::LoupePanel40ms)
+    ->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(DragStep, Scale4_Guide_24MP_LoupePanelEveryMove, 6000, 4000, TImgView32::smScale, Marker::Guide,
+                  Feedback::LoupePanelEveryMove)
+    ->Unit(benchmark::kMicrosecond);
 
 }  // namespace
-
-int main(int argc, char** argv)
-{
-    if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}
