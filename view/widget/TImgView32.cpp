@@ -28,7 +28,8 @@ Qt::CursorShape QtCursor(viewgeo::CursorShape shape)
     return Qt::ArrowCursor;
 }
 
-constexpr int WheelNotch = 120;  // angle delta of one notch, eighths of a degree
+constexpr int WheelNotch = 120;       // angle delta of one notch, eighths of a degree
+constexpr int MaxLayerClipRects = 8;  // beyond this many, one clip region costs less than painting each part
 
 }  // namespace
 
@@ -257,10 +258,22 @@ void TImgView32::paintEvent(QPaintEvent* event)
     QPainter painter(viewport());
     const QRegion exposed = event->region();
     m_painter.paint(painter, exposed, m_photo, photoRect().intersected(viewportRect()), m_mapping, m_background);
-    painter.setClipRegion(exposed);
-    for (ViewLayer* layer : m_layers.all()) {
-        if (layer->isVisible())
-            layer->paint(painter);
+    // Layers are clipped to one rectangle at a time: a clip region with a hole (the loupe over the
+    // view leaves one) sends Qt's scaled and blended drawing to its slower, threaded paths.
+    const auto paintLayers = [&] {
+        for (ViewLayer* layer : m_layers.all()) {
+            if (layer->isVisible())
+                layer->paint(painter);
+        }
+    };
+    if (exposed.rectCount() > MaxLayerClipRects) {
+        painter.setClipRegion(exposed);
+        paintLayers();
+        return;
+    }
+    for (const QRect& part : exposed) {
+        painter.setClipRect(part);
+        paintLayers();
     }
 }
 

@@ -130,7 +130,6 @@ TEST_F(ViewLayers, PressesGoToTheTopmostLayerThatTakesThem)
         QPoint at;
         int winner;  // 0 none, 1 red, 2 blue
     } cases[] = {
-        // clang-format on
         {"overlap: the top layer", true, true, true, Overlap, 2},
         {"top layer takes no presses", true, false, true, Overlap, 1},
         {"undrawn top layer still takes presses", true, true, false, Overlap, 2},
@@ -138,6 +137,7 @@ TEST_F(ViewLayers, PressesGoToTheTopmostLayerThatTakesThem)
         {"only the lower layer there", true, true, true, RedOnly, 1},
         {"no layer there", true, true, true, PhotoOnly, 0},
     };
+    // clang-format on
     for (const auto& c : cases) {
         m_red->setTakesPresses(c.redTakes);
         m_blue->setTakesPresses(c.blueTakes);
@@ -219,4 +219,32 @@ TEST_F(ViewLayers, AMoveRepaintsOnlyTheOldAndNewPlaces)
     EXPECT_FALSE(paints.painted.contains(QPoint(5, 5)));
     EXPECT_EQ(shot().pixel(m_view->photoToView(QPointF(55.0, 15.0)).toPoint()), Red);
     EXPECT_EQ(shot().pixel(RedOnly), 0xffffffff);
+}
+
+// A repaint of a region in parts (a hole where the loupe lies; more parts than are clipped one by
+// one) draws the layers as a full repaint does, inside the region, and nothing outside it.
+TEST_F(ViewLayers, PartialRepaintsInSeveralPartsDrawTheLayersAsAFullOne)
+{
+    m_blue->setMasterOpacity(128);
+    const QImage full = shot();
+    const QRect around(150, 140, 120, 90);  // both layers and the photo around them
+    QRegion grid;
+    for (int i = 0; i < 12; ++i)
+        grid += QRect(150 + i * 10, 140 + (i % 3) * 30, 6, 25);
+    for (const QRegion& region : {QRegion(around).subtracted(QRect(185, 170, 30, 30)), grid}) {
+        QImage part(full.size(), QImage::Format_RGB32);
+        part.fill(Qt::black);
+        // render() puts the region's bounding rectangle at the offset given.
+        m_view->viewport()->render(&part, region.boundingRect().topLeft(), region, QWidget::DrawWindowBackground);
+        int wrong = 0, outside = 0;
+        for (int y = 0; y < full.height(); ++y)
+            for (int x = 0; x < full.width(); ++x) {
+                if (region.contains(QPoint(x, y)))
+                    wrong += part.pixel(x, y) != full.pixel(x, y);
+                else
+                    outside += part.pixel(x, y) != qRgb(0, 0, 0);
+            }
+        EXPECT_EQ(wrong, 0) << region.rectCount() << " parts";
+        EXPECT_EQ(outside, 0) << region.rectCount() << " parts";
+    }
 }
