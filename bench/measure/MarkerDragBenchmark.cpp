@@ -7,10 +7,10 @@
 // fit it is smaller on screen on the larger photo). "same_screen": a marker covering the same share
 // of either photo, so both repaint the same screen area.
 //
-// "Loupe", "Panel": the same step with the program's drag feedback, wired to the view's mouse
-// signals as the main window wires it: the loupe follows every move; the analysis panel (shown,
-// with a complete measurement, so it draws the figures and the curve) is refreshed either on every
-// move ("PanelEveryMove", its full cost) or at most every 40 ms as the window does ("Panel40ms").
+// "Loupe", "LoupePanel": the same step with the program's drag feedback, wired to the view's mouse
+// signals as the main window wires it: the loupe refreshes at most once a display frame (16 ms) and
+// the analysis panel (shown, with a complete measurement, so it draws the figures and the curve) at
+// most every 40 ms. "EveryMove": both refreshed on every move, the full cost of one refresh.
 #include "app/AnalysisPanel.h"
 #include "bench/support/BenchSupport.h"
 #include "measure/MarkerRules.h"
@@ -31,7 +31,7 @@
 namespace {
 
 enum class Marker { Guide, SameScreen };
-enum class Feedback { None, Loupe, LoupePanelEveryMove, LoupePanel40ms };
+enum class Feedback { None, Loupe, LoupeEveryMove, LoupePanel, LoupePanelEveryMove };
 
 // The loupe and the analysis panel, following the drag of `session`'s frame on `view`.
 class DragFeedback
@@ -42,15 +42,16 @@ public:
     {
         if (kind == Feedback::None)
             return;
-        m_loupe = std::make_unique<MarkerLoupe>(&view);
+        const bool everyMove = kind == Feedback::LoupeEveryMove || kind == Feedback::LoupePanelEveryMove;
+        m_loupe = std::make_unique<MarkerLoupe>(&view, viewgeo::LoupeSettings{}, everyMove ? 0 : MarkerLoupe::FrameMs);
         // A complete measurement of the proportions of an average face; item 1 follows the drag.
         m_measure = testsupport::MeasureWith({80, 100, 33, 50, 50, 100, 60, 20, 60, 40});
-        if (kind != Feedback::Loupe) {
+        if (kind == Feedback::LoupePanel || kind == Feedback::LoupePanelEveryMove) {
             m_panel = std::make_unique<TAnalysisPanel>();
             m_panel->resize(m_panel->sizeHint());
             m_panel->show();
         }
-        if (kind == Feedback::LoupePanel40ms) {
+        if (kind == Feedback::LoupePanel) {
             m_frame.setSingleShot(true);
             m_frame.setInterval(40);
             QObject::connect(&m_frame, &QTimer::timeout, [this] { refreshPanel(); });
@@ -59,13 +60,14 @@ public:
             m_loupe->follow(m_session.frame().data(), QPoint(x, y));
             if (kind == Feedback::LoupePanelEveryMove)
                 refreshPanel();
-            else if (kind == Feedback::LoupePanel40ms && !m_frame.isActive())
+            else if (kind == Feedback::LoupePanel && !m_frame.isActive())
                 m_frame.start();
         });
     }
 
     long long panelRefreshes() const { return m_refreshes; }
     bool loupeShown() const { return m_loupe != nullptr && m_loupe->isVisible(); }
+    long long loupeRefreshes() const { return m_loupe != nullptr ? m_loupe->refreshCount() : 0; }
 
 private:
     void refreshPanel()
@@ -152,8 +154,10 @@ void DragStep(benchmark::State& state, int width, int height, TImgView32::ScaleM
         state.SkipWithError("the loupe did not follow the drag");
     benchsupport::SendMouse(viewport, QEvent::MouseButtonRelease, grip, Qt::LeftButton, Qt::NoButton);
     const auto steps = static_cast<double>(state.iterations());
-    if (feedback == Feedback::LoupePanelEveryMove || feedback == Feedback::LoupePanel40ms)
+    if (feedback == Feedback::LoupePanelEveryMove || feedback == Feedback::LoupePanel)
         state.counters["panel_refreshes_per_step"] = static_cast<double>(follow.panelRefreshes()) / steps;
+    if (feedback != Feedback::None)
+        state.counters["loupe_refreshes_per_step"] = static_cast<double>(follow.loupeRefreshes()) / steps;
     state.counters["paints_per_step"] = static_cast<double>(paints.count) / steps;
     state.counters["repainted_px"] = paints.area / steps;
     state.counters["viewport_px"] = view.viewportRect().width() * view.viewportRect().height();
@@ -173,22 +177,31 @@ BENCHMARK_CAPTURE(DragStep, Scale4_Guide_1MP, 1000, 1000, TImgView32::smScale, M
 BENCHMARK_CAPTURE(DragStep, Scale4_Guide_24MP, 6000, 4000, TImgView32::smScale, Marker::Guide, Feedback::None)
     ->Unit(benchmark::kMicrosecond);
 
-// The drag feedback on a 24-megapixel photo, against the plain steps above; the loupe on 1
-// megapixel too, to show that its cost does not grow with the photo.
+// The drag feedback on a 24-megapixel photo, against the plain steps above, as the program runs it and
+// refreshed on every move; the loupe on 1 megapixel too, to show that its cost does not grow with the photo.
 BENCHMARK_CAPTURE(DragStep, Fit_Guide_1MP_Loupe, 1000, 1000, TImgView32::smResize, Marker::Guide, Feedback::Loupe)
+    ->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(DragStep, Fit_Guide_1MP_LoupeEveryMove, 1000, 1000, TImgView32::smResize, Marker::Guide,
+                  Feedback::LoupeEveryMove)
     ->Unit(benchmark::kMicrosecond);
 BENCHMARK_CAPTURE(DragStep, Fit_Guide_24MP_Loupe, 6000, 4000, TImgView32::smResize, Marker::Guide, Feedback::Loupe)
     ->Unit(benchmark::kMicrosecond);
-BENCHMARK_CAPTURE(DragStep, Fit_Guide_24MP_LoupePanel40ms, 6000, 4000, TImgView32::smResize, Marker::Guide,
-                  Feedback::LoupePanel40ms)
+BENCHMARK_CAPTURE(DragStep, Fit_Guide_24MP_LoupeEveryMove, 6000, 4000, TImgView32::smResize, Marker::Guide,
+                  Feedback::LoupeEveryMove)
+    ->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(DragStep, Fit_Guide_24MP_LoupePanel, 6000, 4000, TImgView32::smResize, Marker::Guide,
+                  Feedback::LoupePanel)
     ->Unit(benchmark::kMicrosecond);
 BENCHMARK_CAPTURE(DragStep, Fit_Guide_24MP_LoupePanelEveryMove, 6000, 4000, TImgView32::smResize, Marker::Guide,
                   Feedback::LoupePanelEveryMove)
     ->Unit(benchmark::kMicrosecond);
 BENCHMARK_CAPTURE(DragStep, Scale4_Guide_24MP_Loupe, 6000, 4000, TImgView32::smScale, Marker::Guide, Feedback::Loupe)
     ->Unit(benchmark::kMicrosecond);
-BENCHMARK_CAPTURE(DragStep, Scale4_Guide_24MP_LoupePanel40ms, 6000, 4000, TImgView32::smScale, Marker::Guide,
-                  Feedback::LoupePanel40ms)
+BENCHMARK_CAPTURE(DragStep, Scale4_Guide_24MP_LoupeEveryMove, 6000, 4000, TImgView32::smScale, Marker::Guide,
+                  Feedback::LoupeEveryMove)
+    ->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(DragStep, Scale4_Guide_24MP_LoupePanel, 6000, 4000, TImgView32::smScale, Marker::Guide,
+                  Feedback::LoupePanel)
     ->Unit(benchmark::kMicrosecond);
 BENCHMARK_CAPTURE(DragStep, Scale4_Guide_24MP_LoupePanelEveryMove, 6000, 4000, TImgView32::smScale, Marker::Guide,
                   Feedback::LoupePanelEveryMove)

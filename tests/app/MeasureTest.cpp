@@ -473,7 +473,6 @@ TEST_F(Placing, ArrowKeysStepTheSelectedMarkerAndStoreIt)
         Qt::KeyboardModifiers mods;
         float dl, dt, dr, db;
     } cases[] = {
-        // clang-format on
         {1, Qt::Key_Right, {}, 1, 0, 1, 0},
         {1, Qt::Key_Up, shift, 0, -10, 0, -10},
         {2, Qt::Key_Right, alt, 0, 0, 1, 0},
@@ -486,6 +485,7 @@ TEST_F(Placing, ArrowKeysStepTheSelectedMarkerAndStoreIt)
         {8, Qt::Key_Down, ctrl | alt, 0, -1, 0, 1},
         {9, Qt::Key_Left, shift, -10, 0, -10, 0},
     };
+    // clang-format on
     for (const auto& c : cases) {
         SCOPED_TRACE(c.item);
         choose(c.item);
@@ -714,7 +714,12 @@ TEST_F(Placing, TheLoupeAndThePanelFollowADragOfAGrip)
     const float storedRight = m_form->Measure.Segments[1].right;
     press(right);
     EXPECT_TRUE(loupe.isVisible()) << "shown from the press";
-    moveTo(right + QPoint(7, 3));
+    // Moves within one display frame: the loupe catches up at the frame's end, with the last one.
+    const long long refreshes = loupe.refreshCount();
+    for (const int dx : {2, 4, 7})
+        moveTo(right + QPoint(dx, 3));
+    QTRY_VERIFY_WITH_TIMEOUT(loupe.isCurrent(), 1000);
+    EXPECT_LE(loupe.refreshCount() - refreshes, 3);
     ASSERT_TRUE(loupe.isVisible());
     const float edge = selected().location().right;
     ASSERT_EQ(edge, storedRight + 7.0f);

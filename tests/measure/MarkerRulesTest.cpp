@@ -29,12 +29,12 @@ TEST(MarkerRules, ChoosingAnItemMarksItCurrentAndThePreviousOneMeasured)
         int currentItem;
         Marks expected;
     } cases[] = {
-        // clang-format on
         {"first choice", 2, 0, {{2, MeasureMark::Current}}},
         {"another item", 4, 3, {{4, MeasureMark::Current}, {2, MeasureMark::Measured}}},
         {"the current item again ends measured", 4, 5, {{4, MeasureMark::Current}, {4, MeasureMark::Measured}}},
         {"last entry after the first item", 8, 1, {{8, MeasureMark::Current}, {0, MeasureMark::Measured}}},
     };
+    // clang-format on
     for (const auto& c : cases)
         EXPECT_EQ(MarksOnChoosing(c.entry, c.currentItem), c.expected) << c.what;
 }
@@ -49,7 +49,6 @@ TEST(MarkerRules, ScanFindsTheLastMarkerOfTheItemAndHidesAllButTheCrossLines)
         int found;
         std::vector<int> hidden;
     } cases[] = {
-        // clang-format on
         {"no layers", {}, 3, -1, {}},
         {"cross lines only stay", {-1, -1}, 3, -1, {}},
         {"markers and the frame hidden", {-1, -1, 3, 5, 0}, 5, 3, {2, 4}},
@@ -57,6 +56,7 @@ TEST(MarkerRules, ScanFindsTheLastMarkerOfTheItemAndHidesAllButTheCrossLines)
         {"stopping: the frame (tag 0) is the match, every marker hidden", {-1, -1, 2, 0, 6}, 0, 3, {2, 4}},
         {"item without a marker", {-1, 1, 2, 0}, 9, -1, {1, 2, 3}},
     };
+    // clang-format on
     for (const auto& c : cases) {
         const MarkerScan scan = ScanMarkerLayers(c.tags, c.item);
         EXPECT_EQ(scan.found, c.found) << c.what;

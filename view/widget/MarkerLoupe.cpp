@@ -21,7 +21,7 @@ int LoupePixel(double position)
 
 }  // namespace
 
-MarkerLoupe::MarkerLoupe(TImgView32* view, viewgeo::LoupeSettings settings)
+MarkerLoupe::MarkerLoupe(TImgView32* view, viewgeo::LoupeSettings settings, int frameMs)
     : QWidget(view->viewport())
     , m_view(view)
     , m_settings(settings)
@@ -32,10 +32,35 @@ MarkerLoupe::MarkerLoupe(TImgView32* view, viewgeo::LoupeSettings settings)
     setFocusPolicy(Qt::NoFocus);
     resize(m_settings.side(), m_settings.side());
     hide();
+    m_frame.setSingleShot(true);
+    m_frame.setInterval(std::max(0, frameMs));
+    connect(&m_frame, &QTimer::timeout, this, &MarkerLoupe::endOfFrame);
 }
 
 void MarkerLoupe::follow(const ResizeFrame* frame, QPoint pointer)
 {
+    if (m_frame.isActive()) {
+        m_pending = Pending{frame, pointer};  // the latest move wins
+        return;
+    }
+    refresh(frame, pointer);
+    if (m_frame.interval() > 0)
+        m_frame.start();
+}
+
+void MarkerLoupe::endOfFrame()
+{
+    if (!m_pending)
+        return;
+    const Pending due = *m_pending;
+    m_pending.reset();
+    refresh(due.frame.data(), due.pointer);
+    m_frame.start();
+}
+
+void MarkerLoupe::refresh(const ResizeFrame* frame, QPoint pointer)
+{
+    ++m_refreshes;
     const PositionedLayer* layer = frame != nullptr ? frame->attachedLayer() : nullptr;
     const viewgeo::DragState state = frame != nullptr ? frame->dragState() : viewgeo::DragState::None;
     const QPointF under = m_view->viewToPhoto(QPointF(pointer) + QPointF(0.5, 0.5));
@@ -78,6 +103,8 @@ void MarkerLoupe::follow(const ResizeFrame* frame, QPoint pointer)
 
 void MarkerLoupe::end()
 {
+    m_frame.stop();
+    m_pending.reset();
     hide();
     m_source.reset();
     m_area.reset();

@@ -31,7 +31,6 @@ TEST(ViewFrameDrag, MovesTheGrippedSidesAndStopsAtTheMinimum)
         PointF delta;
         FloatRect expected;
     } cases[] = {
-        // clang-format on
         {"move", DS::Move, {5.0, 6.0}, {15.0f, 26.0f, 35.0f, 46.0f}},
         {"move far, no limit", DS::Move, {-500.0, 0.0}, {-490.0f, 20.0f, -470.0f, 40.0f}},
         {"left in", DS::Left, {5.0, 99.0}, {15.0f, 20.0f, 30.0f, 40.0f}},
@@ -47,6 +46,7 @@ TEST(ViewFrameDrag, MovesTheGrippedSidesAndStopsAtTheMinimum)
         {"bottom-right past both", DS::BottomRight, {-100.0, -100.0}, {10.0f, 20.0f, 11.0f, 21.0f}},
         {"none", DS::None, {5.0, 5.0}, Start},
     };
+    // clang-format on
     for (const auto& c : cases)
         ExpectRect(ProposeFrameDrag(Start, c.state, c.delta, FrameLimits{}), c.expected, c.what);
 

@@ -45,7 +45,6 @@ TEST_F(ViewPhotoDrawing, NearestNeighbourAtEveryScaleCentredOnTheBackground)
         float scale;
         QRect drawn;  // empty: larger than the view, only the pixels are checked
     } cases[] = {
-        // clang-format on
         {"actual pixels", {100, 80}, TImgView32::smScale, 1.0f, {195, 169, 100, 80}},
         {"scale 2", {100, 80}, TImgView32::smScale, 2.0f, {145, 129, 200, 160}},
         {"scale 3.5", {100, 80}, TImgView32::smScale, 3.5f, {70, 69, 350, 280}},
@@ -54,6 +53,7 @@ TEST_F(ViewPhotoDrawing, NearestNeighbourAtEveryScaleCentredOnTheBackground)
         {"larger than the view", {300, 200}, TImgView32::smScale, 3.0f, {}},
         {"fitted, reduced", {3000, 1000}, TImgView32::smResize, 1.0f, {0, 127, 491, 164}},
     };
+    // clang-format on
     for (const auto& c : cases) {
         const QImage photo = CodedPhoto(c.photo.width(), c.photo.height());
         m_view->setBitmap(photo);

@@ -57,7 +57,6 @@ TEST_F(ViewResizeFrame, DragsAreInPhotoPixels)
         QPoint by;
         viewgeo::FloatRect expected;
     } cases[] = {
-        // clang-format on
         {"right side, 10 screen pixels at zoom 2: 5 photo pixels", RightGrip, {10, 0}, {10.0f, 10.0f, 35.0f, 20.0f}},
         {"left side out", LeftGrip, {-7, 3}, {6.5f, 10.0f, 30.0f, 20.0f}},
         {"move", Inside, {10, 6}, {15.0f, 13.0f, 35.0f, 23.0f}},
@@ -65,6 +64,7 @@ TEST_F(ViewResizeFrame, DragsAreInPhotoPixels)
         {"top side", {184, 149}, {0, -4}, {10.0f, 8.0f, 30.0f, 20.0f}},
         {"left side past the right: 1 photo pixel, no narrower", LeftGrip, {200, 0}, {29.0f, 10.0f, 30.0f, 20.0f}},
     };
+    // clang-format on
     for (const auto& c : cases) {
         m_marker->setLocation(Start);
         QSignalSpy ups(m_view, &TImgView32::mouseUp);
