@@ -93,13 +93,7 @@ void DragStep(benchmark::State& state, int width, int height, TImgView32::ScaleM
               Feedback feedback)
 {
     TImgView32 view;
-    view.resize(491, 418);
-    view.setBackgroundColor(QColor::fromRgb(TImgView32::Silver));
-    view.setBitmap(benchsupport::PatternPhoto(width, height));
-    view.setScaleMode(mode);
-    view.setScale(4.0f);
-    view.show();
-    QApplication::processEvents();
+    benchsupport::ShowPhotoView(view, width, height, mode, 4.0f);
 
     MarkerSession session;
     session.setView(&view);

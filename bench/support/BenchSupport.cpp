@@ -18,6 +18,17 @@ QImage PatternPhoto(int width, int height)
     return photo;
 }
 
+void ShowPhotoView(TImgView32& view, int width, int height, TImgView32::ScaleMode mode, float scale)
+{
+    view.resize(491, 418);
+    view.setBackgroundColor(QColor::fromRgb(TImgView32::Silver));
+    view.setBitmap(PatternPhoto(width, height));
+    view.setScaleMode(mode);
+    view.setScale(scale);
+    view.show();
+    QApplication::processEvents();
+}
+
 bool PaintCounter::eventFilter(QObject*, QEvent* event)
 {
     if (event->type() == QEvent::Paint) {

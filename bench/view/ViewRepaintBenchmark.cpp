@@ -14,13 +14,7 @@ namespace {
 void RepaintView(benchmark::State& state, int width, int height, TImgView32::ScaleMode mode)
 {
     TImgView32 view;
-    view.resize(491, 418);
-    view.setBackgroundColor(QColor::fromRgb(TImgView32::Silver));
-    view.setBitmap(benchsupport::PatternPhoto(width, height));
-    view.setScaleMode(mode);
-    view.setScale(20.0f);
-    view.show();
-    QApplication::processEvents();
+    benchsupport::ShowPhotoView(view, width, height, mode, 20.0f);
     benchsupport::PaintCounter paints;
     view.viewport()->installEventFilter(&paints);
     for (auto _ : state)
