@@ -203,8 +203,8 @@ public:
     bool imageKeyNudge(NudgeArrow arrow, NudgeModifiers keys);
     // Stores the selected marker's rectangle in the current item's slot (the mouse-up store).
     void storeSelectedMarker();
-    // Puts item's slot and marker into `State` (undo and redo).
-    void applySlotState(int item, const SlotState& State);
+    // Puts item's slot and marker into `state` (undo and redo).
+    void applySlotState(int item, const SlotState& state);
     // The Undo and Redo captions from the language file, English when it has none (the analysis
     // panel's texts too).
     void translateUndoCaptions();
@@ -220,7 +220,7 @@ public:
     MarkerLoupe* Loupe = nullptr;
     // Each press and move over the main view: the loupe follows the drag, and the panel follows it
     // at most AnalysisFrameMs apart (a panel repaint costs far more than a drag step).
-    void followMarkerDrag(int X, int Y);
+    void followMarkerDrag(int x, int y);
     static constexpr int AnalysisFrameMs = 40;
 public slots:
     // ---- end of measuring ----

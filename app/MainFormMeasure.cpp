@@ -230,9 +230,9 @@ void TMainForm::attachDragFeedback()
     connect(Image, &TImgView32::mouseUp, Loupe, [this] { Loupe->end(); });
 }
 
-void TMainForm::followMarkerDrag(int X, int Y)
+void TMainForm::followMarkerDrag(int x, int y)
 {
-    Loupe->follow(ResizeFrame.data(), QPoint(X, Y));
+    Loupe->follow(ResizeFrame.data(), QPoint(x, y));
     const ::ResizeFrame* frame = ResizeFrame.data();
     if (frame != nullptr && frame->dragState() != viewgeo::DragState::None && !AnalysisDock->isHidden()
         && !m_analysisFrame->isActive())
@@ -312,10 +312,10 @@ PictureLayer* TMainForm::markerOfItem(int item) const
     return found;
 }
 
-void TMainForm::applySlotState(int item, const SlotState& State)
+void TMainForm::applySlotState(int item, const SlotState& state)
 {
     PictureLayer* marker = markerOfItem(item);
-    if (!State.placed) {
+    if (!state.placed) {
         if (marker != nullptr) {
             if (marker == SelectedMarker.data())
                 SelectSegmentMarker(nullptr);
@@ -330,7 +330,7 @@ void TMainForm::applySlotState(int item, const SlotState& State)
                     });
             marker->setTag(item);
         }
-        marker->setLocation(ToViewRect(State.rect));
+        marker->setLocation(ToViewRect(state.rect));
         // Only the current item's marker shows, and it takes the frame.
         const bool current = item == Measure.CurrentItem;
         marker->setVisible(current);
@@ -338,7 +338,7 @@ void TMainForm::applySlotState(int item, const SlotState& State)
         if (current)
             SelectSegmentMarker(marker);
     }
-    Measure.Segments[static_cast<std::size_t>(item)] = State.rect;
+    Measure.Segments[static_cast<std::size_t>(item)] = state.rect;
     Image->requestRepaint();
     refreshAnalysis();
 }
