@@ -25,6 +25,7 @@
 #include <QTimer>
 
 #include <memory>
+#include <string>
 
 #include <benchmark/benchmark.h>
 
@@ -158,47 +159,55 @@ void DragStep(benchmark::State& state, int width, int height, TImgView32::ScaleM
     state.counters["photo_MP"] = static_cast<double>(width) * height / 1.0e6;
 }
 
-BENCHMARK_CAPTURE(DragStep, Fit_Guide_1MP, 1000, 1000, TImgView32::smResize, Marker::Guide, Feedback::None)
-    ->Unit(benchmark::kMicrosecond);
-BENCHMARK_CAPTURE(DragStep, Fit_Guide_24MP, 6000, 4000, TImgView32::smResize, Marker::Guide, Feedback::None)
-    ->Unit(benchmark::kMicrosecond);
-BENCHMARK_CAPTURE(DragStep, Fit_SameScreen_1MP, 1000, 1000, TImgView32::smResize, Marker::SameScreen, Feedback::None)
-    ->Unit(benchmark::kMicrosecond);
-BENCHMARK_CAPTURE(DragStep, Fit_SameScreen_24MP, 6000, 4000, TImgView32::smResize, Marker::SameScreen, Feedback::None)
-    ->Unit(benchmark::kMicrosecond);
-BENCHMARK_CAPTURE(DragStep, Scale4_Guide_1MP, 1000, 1000, TImgView32::smScale, Marker::Guide, Feedback::None)
-    ->Unit(benchmark::kMicrosecond);
-BENCHMARK_CAPTURE(DragStep, Scale4_Guide_24MP, 6000, 4000, TImgView32::smScale, Marker::Guide, Feedback::None)
-    ->Unit(benchmark::kMicrosecond);
+// The cases, named <mode>_<marker>_<photo>[_<feedback>]: the plain step at both photo sizes, then the
+// drag feedback on a 24-megapixel photo as the program runs it and refreshed on every move; the loupe
+// on 1 megapixel too, to show that its cost does not grow with the photo.
+struct DragCase
+{
+    TImgView32::ScaleMode mode;
+    Marker marker;
+    bool large;  // 24 megapixels (6000 x 4000), else 1 (1000 x 1000)
+    Feedback feedback;
+};
 
-// The drag feedback on a 24-megapixel photo, against the plain steps above, as the program runs it and
-// refreshed on every move; the loupe on 1 megapixel too, to show that its cost does not grow with the photo.
-BENCHMARK_CAPTURE(DragStep, Fit_Guide_1MP_Loupe, 1000, 1000, TImgView32::smResize, Marker::Guide, Feedback::Loupe)
-    ->Unit(benchmark::kMicrosecond);
-BENCHMARK_CAPTURE(DragStep, Fit_Guide_1MP_LoupeEveryMove, 1000, 1000, TImgView32::smResize, Marker::Guide,
-                  Feedback::LoupeEveryMove)
-    ->Unit(benchmark::kMicrosecond);
-BENCHMARK_CAPTURE(DragStep, Fit_Guide_24MP_Loupe, 6000, 4000, TImgView32::smResize, Marker::Guide, Feedback::Loupe)
-    ->Unit(benchmark::kMicrosecond);
-BENCHMARK_CAPTURE(DragStep, Fit_Guide_24MP_LoupeEveryMove, 6000, 4000, TImgView32::smResize, Marker::Guide,
-                  Feedback::LoupeEveryMove)
-    ->Unit(benchmark::kMicrosecond);
-BENCHMARK_CAPTURE(DragStep, Fit_Guide_24MP_LoupePanel, 6000, 4000, TImgView32::smResize, Marker::Guide,
-                  Feedback::LoupePanel)
-    ->Unit(benchmark::kMicrosecond);
-BENCHMARK_CAPTURE(DragStep, Fit_Guide_24MP_LoupePanelEveryMove, 6000, 4000, TImgView32::smResize, Marker::Guide,
-                  Feedback::LoupePanelEveryMove)
-    ->Unit(benchmark::kMicrosecond);
-BENCHMARK_CAPTURE(DragStep, Scale4_Guide_24MP_Loupe, 6000, 4000, TImgView32::smScale, Marker::Guide, Feedback::Loupe)
-    ->Unit(benchmark::kMicrosecond);
-BENCHMARK_CAPTURE(DragStep, Scale4_Guide_24MP_LoupeEveryMove, 6000, 4000, TImgView32::smScale, Marker::Guide,
-                  Feedback::LoupeEveryMove)
-    ->Unit(benchmark::kMicrosecond);
-BENCHMARK_CAPTURE(DragStep, Scale4_Guide_24MP_LoupePanel, 6000, 4000, TImgView32::smScale, Marker::Guide,
-                  Feedback::LoupePanel)
-    ->Unit(benchmark::kMicrosecond);
-BENCHMARK_CAPTURE(DragStep, Scale4_Guide_24MP_LoupePanelEveryMove, 6000, 4000, TImgView32::smScale, Marker::Guide,
-                  Feedback::LoupePanelEveryMove)
-    ->Unit(benchmark::kMicrosecond);
+// clang-format off
+constexpr DragCase DragCases[] = {
+    {TImgView32::smResize, Marker::Guide, false, Feedback::None},
+    {TImgView32::smResize, Marker::Guide, true, Feedback::None},
+    {TImgView32::smResize, Marker::SameScreen, false, Feedback::None},
+    {TImgView32::smResize, Marker::SameScreen, true, Feedback::None},
+    {TImgView32::smScale, Marker::Guide, false, Feedback::None},
+    {TImgView32::smScale, Marker::Guide, true, Feedback::None},
+    {TImgView32::smResize, Marker::Guide, false, Feedback::Loupe},
+    {TImgView32::smResize, Marker::Guide, false, Feedback::LoupeEveryMove},
+    {TImgView32::smResize, Marker::Guide, true, Feedback::Loupe},
+    {TImgView32::smResize, Marker::Guide, true, Feedback::LoupeEveryMove},
+    {TImgView32::smResize, Marker::Guide, true, Feedback::LoupePanel},
+    {TImgView32::smResize, Marker::Guide, true, Feedback::LoupePanelEveryMove},
+    {TImgView32::smScale, Marker::Guide, true, Feedback::Loupe},
+    {TImgView32::smScale, Marker::Guide, true, Feedback::LoupeEveryMove},
+    {TImgView32::smScale, Marker::Guide, true, Feedback::LoupePanel},
+    {TImgView32::smScale, Marker::Guide, true, Feedback::LoupePanelEveryMove},
+};
+// clang-format on
+
+std::string NameOf(const DragCase& c)
+{
+    // In the order of Feedback.
+    static constexpr const char* Feedbacks[] = {"", "_Loupe", "_LoupeEveryMove", "_LoupePanel", "_LoupePanelEveryMove"};
+    return std::string("DragStep/") + (c.mode == TImgView32::smScale ? "Scale4" : "Fit")
+        + (c.marker == Marker::Guide ? "_Guide" : "_SameScreen") + (c.large ? "_24MP" : "_1MP")
+        + Feedbacks[static_cast<int>(c.feedback)];
+}
+
+[[maybe_unused]] const bool Registered = [] {
+    for (const DragCase& c : DragCases) {
+        const int width = c.large ? 6000 : 1000, height = c.large ? 4000 : 1000;
+        benchmark::RegisterBenchmark(NameOf(c).c_str(), [c, width, height](benchmark::State& state) {
+            DragStep(state, width, height, c.mode, c.marker, c.feedback);
+        })->Unit(benchmark::kMicrosecond);
+    }
+    return true;
+}();
 
 }  // namespace
